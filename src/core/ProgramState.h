@@ -1,0 +1,17 @@
+#pragma once
+// Everything that exists once per running program. The window holds one, each
+// command-line run builds one, each test case starts from a fresh one.
+
+#include "core/Cons.h"
+#include "core/LastPoint.h"
+#include "core/Options.h"
+
+namespace kvo {
+
+struct TProgramState {
+  TCons Problem;
+  TOptions Options;
+  TLastPoint LastPoint;
+};
+
+}  // namespace kvo
