@@ -5,6 +5,7 @@
 #include "core/Cons.h"
 #include "core/LastPoint.h"
 #include "core/Options.h"
+#include "core/PlacementCodes.h"
 
 namespace kvo {
 
@@ -12,6 +13,7 @@ struct TProgramState {
   TCons Problem;
   TOptions Options;
   TLastPoint LastPoint;
+  TPlacementCodes PlacementCodes;
 };
 
 }  // namespace kvo
