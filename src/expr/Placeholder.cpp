@@ -1,1 +1,0 @@
-// Replaced as the expression sources arrive.
