@@ -6,6 +6,7 @@
 #include "core/LastPoint.h"
 #include "core/Options.h"
 #include "core/PlacementCodes.h"
+#include "extras/DrawingExtras.h"
 
 namespace kvo {
 
@@ -14,6 +15,7 @@ struct TProgramState {
   TOptions Options;
   TLastPoint LastPoint;
   TPlacementCodes PlacementCodes;
+  TDrawingExtras Extras;
 };
 
 }  // namespace kvo
