@@ -113,7 +113,7 @@ TEST(NegativeBasePowerRule, AdmitsOddDenominatorsOnly) {
     const bool defined = PowerValue(c.base, c.exponent, value);
     EXPECT_EQ(defined, c.defined) << c.base << "^" << c.exponent;
     if (defined && c.defined) {
-      EXPECT_NEAR(value, c.value, 1E-18L) << c.base << "^" << c.exponent;
+      EXPECT_LE(std::fabs(value - c.value), 1E-18L) << c.base << "^" << c.exponent << " = " << value;
     }
   }
   EXPECT_EQ(NegativeBasePowerRule(-8, 1.0L / 3).Negative, true);
