@@ -6,6 +6,7 @@
 #include "core/LastPoint.h"
 #include "core/Options.h"
 #include "core/PlacementCodes.h"
+#include "expr/RandomGenerator.h"
 #include "extras/DrawingExtras.h"
 
 namespace kvo {
@@ -16,6 +17,7 @@ struct TProgramState {
   TLastPoint LastPoint;
   TPlacementCodes PlacementCodes;
   TDrawingExtras Extras;
+  TRandomGenerator Random;  // RANDOMU and RANDOMG of every formula
 };
 
 }  // namespace kvo
