@@ -42,5 +42,39 @@ TEST(CommandLine, UnknownOptionIsAUsageError) {
   EXPECT_NE(r.err.find("Usage:"), std::string::npos);
 }
 
+TEST(CommandLine, EvalPrintsTheValueOrTheMessage) {
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string out, err;
+  } cases[] = {
+      {{"--eval", "1/3"}, ExitOk, "0.333333333333333\n", ""},
+      {{"--eval", "-.5"}, ExitOk, "-0.5\n", ""},
+      {{"--eval", "2^3^2"}, ExitOk, "64\n", ""},
+      {{"--eval", "sqrt(2) * x + 1E-5"}, ExitOk, "1E-5\n", ""},
+      {{"--eval", "RANDOMU(0,4294967296)"}, ExitOk, "1\n", ""},
+      {{"--eval", "1/0"}, ExitFailed, "", " X=0\n"},
+      {{"--eval", "2+"}, ExitFailed, "", "Unexpected end of expression.  Missing term.\n"},
+      {{"--eval", ""}, ExitFailed, "", "Empty expression or unexpected end of expression.\n"},
+      {{"--eval", "COSH(20000)"}, ExitFailed, "", "Result too large for the number range.\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunWith(c.args);
+    EXPECT_EQ(r.outcome.exitCode, c.exitCode) << c.args[1];
+    EXPECT_EQ(r.out, c.out) << c.args[1];
+    EXPECT_EQ(r.err, c.err) << c.args[1];
+  }
+}
+
+TEST(CommandLine, EvalWithoutExactlyOneFormulaIsAUsageError) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--eval"}, {"--eval", "1", "2"}}) {
+    const auto r = RunWith(args);
+    EXPECT_EQ(r.outcome.exitCode, ExitUsage) << args.size();
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("--eval"), std::string::npos);
+    EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace kvo
