@@ -26,9 +26,6 @@ long double Fail(std::optional<TEvalFailure>& failure, std::string description, 
   return Fail(failure, std::move(description), DetailX(x));
 }
 
-// -0 from ceill and friends would show as "-0".
-long double WithoutNegativeZero(long double v) { return v == 0.0L ? 0.0L : v; }
-
 // Whether INT(x) is odd; empty beyond the 64-bit integer range.
 std::optional<bool> WholePartIsOdd(long double x) {
   const long double whole = IntPart(x);
@@ -104,7 +101,7 @@ long double ApplyUnaryFunction(TFunctionId id, long double x, std::optional<TEva
     case ArcTanh:
       if (std::fabs(x) >= 1.0L) return Fail(failure, "tanh inverse in the form ARCTANH(X).", x);
       return std::atanh(x);
-    case Ceil: return WithoutNegativeZero(std::ceil(x));
+    case Ceil: return std::ceil(x);
     case Cos: return std::cos(x);
     case Cosh: return std::cosh(x);
     case Cot: {
@@ -127,7 +124,7 @@ long double ApplyUnaryFunction(TFunctionId id, long double x, std::optional<TEva
     case Odd:
     case Parity: return ParityFunction(id, x, failure);
     case Fact: return Factorial(x, failure);
-    case Floor: return WithoutNegativeZero(std::floor(x));
+    case Floor: return std::floor(x);
     case Frac: return x - IntPart(x);
     case Int: return IntPart(x);
     case Ln:
