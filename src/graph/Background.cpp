@@ -155,7 +155,10 @@ void DrawExtentValues(TCanvas& canvas, TWorldGraph& graph, std::int32_t left, st
   canvas.SetFont(graph.GraphFont);
   canvas.SetPen({0x000000, 1, TPenStyle::Solid, TPenMode::Copy});
   const std::int64_t sp = canvas.TextWidth(" ");
-  const auto label = [&graph](long double v) { return (v > 0 ? "+" : "") + graph.FormatScale(v); };
+  const auto label = [&graph](long double v) {
+    std::string text = v > 0 ? "+" : "";
+    return text.append(graph.FormatScale(v));
+  };
 
   const std::int64_t viewLeft = graph.ViewLeft;
   const std::int64_t viewTop = graph.ViewTop;

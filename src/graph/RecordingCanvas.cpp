@@ -20,31 +20,44 @@ std::string Number(long long value, int base = 10) {
   return std::string(buffer.data(), result.ptr);
 }
 
-std::string Hex(TColor color) { return "0x" + Number(color, 16); }
+// Texts are built by appending: prepending to a temporary string trips a false
+// overlap warning of the compiler's optimiser.
+std::string Hex(TColor color) {
+  std::string text = "0x";
+  return text.append(Number(color, 16));
+}
 
-std::string PointText(const TPoint& p) { return "(" + Number(p.X) + "," + Number(p.Y) + ")"; }
+std::string PointText(const TPoint& p) {
+  std::string text = "(";
+  return text.append(Number(p.X)).append(",").append(Number(p.Y)).append(")");
+}
 
 std::string RectText(const TRect& r) {
-  return "(" + Number(r.Left) + "," + Number(r.Top) + "," + Number(r.Right) + "," + Number(r.Bottom) + ")";
+  std::string text = "(";
+  return text.append(Number(r.Left)).append(",").append(Number(r.Top)).append(",").append(Number(r.Right))
+      .append(",").append(Number(r.Bottom)).append(")");
 }
 
 std::string PenText(const TPen& pen) {
   static constexpr std::array<std::string_view, 7> styles{"Solid", "Dash", "Dot", "DashDot", "DashDotDot", "Clear", "InsideFrame"};
   const auto style = static_cast<std::size_t>(pen.Style);
-  return "pen " + Hex(pen.Color) + " w" + Number(pen.Width) + " " +
-         std::string(style < styles.size() ? styles[style] : "?") + (pen.Mode == TPenMode::Xor ? " Xor" : " Copy");
+  std::string text = "pen ";
+  return text.append(Hex(pen.Color)).append(" w").append(Number(pen.Width)).append(" ")
+      .append(style < styles.size() ? styles[style] : "?").append(pen.Mode == TPenMode::Xor ? " Xor" : " Copy");
 }
 
 std::string BrushText(const TBrush& brush) {
-  return "brush " + Hex(brush.Color) + " style" + Number(static_cast<int>(brush.Style));
+  std::string text = "brush ";
+  return text.append(Hex(brush.Color)).append(" style").append(Number(static_cast<int>(brush.Style)));
 }
 
 std::string FontText(const TFont& font) {
-  std::string text = "font '" + font.Name + "' " + Number(font.PointSize) + "pt " + Hex(font.Color);
+  std::string text = "font '";
+  text.append(font.Name).append("' ").append(Number(font.PointSize)).append("pt ").append(Hex(font.Color));
   if (font.Bold) text += " bold";
   if (font.Italic) text += " italic";
   if (font.Underline) text += " underline";
-  if (font.RotationTenths != 0) text += " rot" + Number(font.RotationTenths);
+  if (font.RotationTenths != 0) text.append(" rot").append(Number(font.RotationTenths));
   return text;
 }
 
@@ -56,34 +69,34 @@ std::string Describe(const TCanvasCall& call) {
     case TCanvasCallKind::MoveTo:
     case TCanvasCallKind::LineTo:
     case TCanvasCallKind::Polygon:
-      for (std::size_t i = 0; i < call.Points.size(); ++i) text += (i == 0 ? " " : "-") + PointText(call.Points[i]);
+      for (std::size_t i = 0; i < call.Points.size(); ++i) text.append(i == 0 ? " " : "-").append(PointText(call.Points[i]));
       break;
     case TCanvasCallKind::Ellipse:
     case TCanvasCallKind::Rectangle:
     case TCanvasCallKind::FillRect:
     case TCanvasCallKind::SetClipRect:
-      text += " " + RectText(call.Box);
+      text.append(" ").append(RectText(call.Box));
       break;
     case TCanvasCallKind::TextOut:
-      text += " " + PointText(call.Points.at(0)) + " \"" + call.Text + "\"";
+      text.append(" ").append(PointText(call.Points.at(0))).append(" \"").append(call.Text).append("\"");
       break;
     case TCanvasCallKind::ClearClipRect:
       break;
   }
   switch (call.Kind) {
     case TCanvasCallKind::LineTo:
-      text += " " + PenText(call.Pen);
+      text.append(" ").append(PenText(call.Pen));
       break;
     case TCanvasCallKind::Polygon:
     case TCanvasCallKind::Ellipse:
     case TCanvasCallKind::Rectangle:
-      text += " " + PenText(call.Pen) + " " + BrushText(call.Brush);
+      text.append(" ").append(PenText(call.Pen)).append(" ").append(BrushText(call.Brush));
       break;
     case TCanvasCallKind::FillRect:
-      text += " " + BrushText(call.Brush);
+      text.append(" ").append(BrushText(call.Brush));
       break;
     case TCanvasCallKind::TextOut:
-      text += " " + FontText(call.Font) + " " + BrushText(call.Brush);
+      text.append(" ").append(FontText(call.Font)).append(" ").append(BrushText(call.Brush));
       break;
     default:
       break;

@@ -36,7 +36,7 @@ struct TScalePass {
   bool PixelsFollowValues = true;
 };
 
-inline constexpr long double DefaultJumpAfter = 256;
+inline constexpr long double DefaultJumpAfter = 16;
 
 // Calls draw(value, pixel) for every value the pass draws, in pass order.
 void RunScalePass(const TScalePass& pass, const std::function<std::int32_t(long double)>& pixelOf,
