@@ -52,12 +52,13 @@ std::int32_t TWorldGraph::WorldToPixelY(long double y) const {
   return ClampPixel(p, y > WorldYMaximum, y < WorldYMinimum, -PixelLimit, ViewTop);
 }
 
+// The differences are taken in 64 bits: pixels far from the viewport cannot overflow.
 long double TWorldGraph::PixelToWorldX(std::int32_t px) const {
-  return static_cast<long double>(px - ViewLeft) / XPixelsPerUnit + WorldXMinimum;
+  return static_cast<long double>(std::int64_t{px} - ViewLeft) / XPixelsPerUnit + WorldXMinimum;
 }
 
 long double TWorldGraph::PixelToWorldY(std::int32_t py) const {
-  return static_cast<long double>(ViewTop - py) / YPixelsPerUnit + WorldYMaximum;
+  return static_cast<long double>(std::int64_t{ViewTop} - py) / YPixelsPerUnit + WorldYMaximum;
 }
 
 int TWorldGraph::GetGridIndex() const {

@@ -406,5 +406,38 @@ TEST(Background, FillRestoresTheBrush) {
   EXPECT_EQ(canvas.Brush(), brush);
 }
 
+TEST(Background, DegenerateViewsDrawWithoutFault) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  struct Case {
+    const char* what;
+    long double xMin, xMax, yMin, yMax;
+    int width, height, border;
+    bool marks;  // X or Y marks expected
+  };
+  const Case cases[] = {
+      {"reversed extents", 21.1L, -2, 15, -1.5L, 600, 400, 2, false},
+      {"extent of one value", 3, 3, 3, 3, 600, 400, 2, false},
+      {"no room inside the border", -2, 21.1L, -1.5L, 15, 4, 4, 2, true},
+      {"border wider than the picture", -2, 21.1L, -1.5L, 15, 600, 400, 1000, true},
+      {"border of absurd width", -2, 21.1L, -1.5L, 15, 600, 400, 2000000000, true},
+      {"infinite extent", -inf, inf, -1.5L, 15, 600, 400, 2, true},
+      {"huge extent", -1e4000L, 1e4000L, -1e-4000L, 1e-4000L, 600, 400, 2, true},
+  };
+  for (const auto& c : cases) {
+    TWorldGraph g;
+    g.WorldXMinimum = c.xMin;
+    g.WorldXMaximum = c.xMax;
+    g.WorldYMinimum = c.yMin;
+    g.WorldYMaximum = c.yMax;
+    g.BorderThickness = c.border;
+    g.PrintXYExtentValues = true;
+    g.WorldXScale = g.WorldYScale = 1e-12L;
+    g.HorizontalGridSpacing = g.VerticalGridSpacing = 1e-12L;
+    TRecordingCanvas canvas;
+    DrawBackground(canvas, g, 0, 0, c.width, c.height);
+    EXPECT_EQ(canvas.CallsOf(TCanvasCallKind::TextOut).size() > 4, c.marks) << c.what << "\n" << canvas.Transcript();
+  }
+}
+
 }  // namespace
 }  // namespace kvo
