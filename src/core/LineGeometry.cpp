@@ -33,16 +33,16 @@ std::string SameLinesMessage(int i, int j) {
   return "Line #" + std::to_string(i) + "  and  Line #" + std::to_string(j) + "  are the same line!";
 }
 
+TLineClass Classify(const TConstraint& line) { return ClassifyLine(line.A, line.B, line.C); }
+
+}  // namespace
+
 bool SameLine(const TLineClass& first, const TLineClass& second) {
   if (first.Kind == TLineKind::Sloped && second.Kind == TLineKind::Sloped)
     return first.Slope == second.Slope && first.Intercept == second.Intercept;
   if (first.Kind == TLineKind::Vertical && second.Kind == TLineKind::Vertical) return first.XValue == second.XValue;
   return false;
 }
-
-TLineClass Classify(const TConstraint& line) { return ClassifyLine(line.A, line.B, line.C); }
-
-}  // namespace
 
 TLineClass ClassifyLine(long double a, long double b, long double c) {
   TLineClass result;

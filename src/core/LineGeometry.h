@@ -55,6 +55,10 @@ inline constexpr long double FractionTolerance = 1E-5L;
 
 TLineClass ClassifyLine(long double a, long double b, long double c);
 
+// Both sloped with exactly equal slope and intercept, or both vertical with exactly equal
+// x value. Undefined lines are never the same.
+bool SameLine(const TLineClass& first, const TLineClass& second);
+
 // None when the determinant is exactly 0 (parallel or identical lines).
 std::optional<TWorldPoint> IntersectLines(const TConstraint& first, const TConstraint& second);
 
