@@ -1,10 +1,17 @@
 #include "app/CommandLine.h"
 
 #include "app/Version.h"
+#include "core/ProblemFile.h"
+#include "core/ProblemReport.h"
 #include "core/ProgramState.h"
+#include "core/Recompute.h"
+#include "core/SolveMessage.h"
+#include "core/StreamMessages.h"
+#include "core/TableOfValues.h"
 #include "expr/InputText.h"
 #include "graph/NumberFormat.h"
 
+#include <optional>
 #include <ostream>
 
 namespace kvo {
@@ -16,8 +23,17 @@ void PrintUsage(std::ostream& s) {
        "Graph and solve two-variable linear programming problems.\n"
        "\n"
        "  --eval TEXT    print the value of a formula (X stands for 0) and exit\n"
+       "  --solve FILE   print the optimum of the problem in FILE\n"
+       "  --report FILE  print the problem and its intersection points with the optimum\n"
+       "  --table FILE   print the table of objective function values\n"
        "  --help         show this help and exit\n"
-       "  --version      show the version and exit\n";
+       "  --version      show the version and exit\n"
+       "\n"
+       "With --solve, --report and --table, these set the Options menu before solving:\n"
+       "  --lower-bounds=on|off      automatic lower bounds (default on)\n"
+       "  --upper-bounds=on|off      automatic upper bounds (default off)\n"
+       "  --remove-redundant=on|off  remove redundant constraints (default off)\n"
+       "Messages go to standard error as 'error: ...' or 'info: ...'.\n";
 }
 
 // The command-line face of a numeric input box: X stands for 0.
@@ -35,6 +51,146 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   out << FloatToStr(input.Value) << '\n';
   return ExitOk;
+}
+
+enum class TProblemCommand { Solve, Report, Table };
+
+// A problem command with its file and the Options menu states it sets.
+struct TProblemRequest {
+  TProblemCommand command = TProblemCommand::Solve;
+  std::string file;
+  std::optional<bool> lowerBounds;
+  std::optional<bool> upperBounds;
+  std::optional<bool> removeRedundant;
+};
+
+std::optional<TProblemCommand> ProblemCommandOf(const std::string& arg) {
+  if (arg == "--solve") return TProblemCommand::Solve;
+  if (arg == "--report") return TProblemCommand::Report;
+  if (arg == "--table") return TProblemCommand::Table;
+  return std::nullopt;
+}
+
+// "--lower-bounds=on" and the like; false when `arg` is not such an option.
+bool IsOptionSwitch(const std::string& arg) {
+  for (const char* name : {"--lower-bounds=", "--upper-bounds=", "--remove-redundant="})
+    if (arg.rfind(name, 0) == 0) return true;
+  return false;
+}
+
+bool IsProblemInvocation(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (ProblemCommandOf(arg) || IsOptionSwitch(arg)) return true;
+  return false;
+}
+
+// Null with a message on `err` when the arguments do not make one problem command.
+std::optional<TProblemRequest> ParseProblemRequest(const std::vector<std::string>& args, std::ostream& err) {
+  TProblemRequest request;
+  bool haveCommand = false;
+  bool haveFile = false;
+  for (const std::string& arg : args) {
+    if (const auto command = ProblemCommandOf(arg)) {
+      if (haveCommand) {
+        err << "kvo: give only one of --solve, --report and --table\n";
+        return std::nullopt;
+      }
+      request.command = *command;
+      haveCommand = true;
+    } else if (IsOptionSwitch(arg)) {
+      const auto equals = arg.find('=');
+      const std::string name = arg.substr(0, equals);
+      const std::string value = arg.substr(equals + 1);
+      if (value != "on" && value != "off") {
+        err << "kvo: option '" << name << "' takes 'on' or 'off', not '" << value << "'\n";
+        return std::nullopt;
+      }
+      std::optional<bool>& target = name == "--lower-bounds"   ? request.lowerBounds
+                                    : name == "--upper-bounds" ? request.upperBounds
+                                                               : request.removeRedundant;
+      target = value == "on";
+    } else if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
+      err << "kvo: unrecognized option '" << arg << "'\n";
+      return std::nullopt;
+    } else if (haveFile) {
+      err << "kvo: give one problem file only\n";
+      return std::nullopt;
+    } else {
+      request.file = arg;
+      haveFile = true;
+    }
+  }
+  if (!haveCommand) {
+    err << "kvo: the Options settings need --solve, --report or --table\n";
+    return std::nullopt;
+  }
+  if (!haveFile) {
+    err << "kvo: --solve, --report and --table need a problem file\n";
+    return std::nullopt;
+  }
+  return request;
+}
+
+// Reads the file onto the start-up state as File > Open does, sets the options and
+// recomputes. False when the file cannot be read.
+bool LoadProblem(const TProblemRequest& request, TProgramState& state, TMessages& messages) {
+  if (!ReadProblemFile(request.file, state, messages)) return false;
+  if (request.lowerBounds) state.Options.AutoLowerBounds = *request.lowerBounds;
+  if (request.upperBounds) state.Options.AutoUpperBounds = *request.upperBounds;
+  if (request.removeRedundant) state.Options.RemoveRedundant = *request.removeRedundant;
+  RecomputeProblem(state, messages);
+  return true;
+}
+
+// A text of CR LF lines as LF lines, ending with a line break.
+void PrintText(std::ostream& out, const std::string& text) {
+  std::string lf;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
+  if (!lf.empty() && lf.back() != '\n') lf += '\n';
+  out << lf;
+}
+
+int RunSolve(TProgramState& state, std::ostream& out, TMessages& messages) {
+  const TSolveMessage solve = SolveMessage(state.Problem);
+  if (solve.Kind == TSolveMessageKind::Error) {
+    messages.Error(solve.Text);
+    return ExitFailed;
+  }
+  PrintText(out, solve.Text);
+  return ExitOk;
+}
+
+int RunReport(const TProgramState& state, std::ostream& out) {
+  PrintText(out, ProblemAndSolutionText(state.Problem));
+  return ExitOk;
+}
+
+int RunTable(TProgramState& state, std::ostream& out, TMessages& messages) {
+  const TReportRows rows = GenerateTheReport(state, messages);
+  if (!TableHasPoints(rows)) {
+    messages.Error(TableNotWellDefinedMessage);
+    return ExitFailed;
+  }
+  PrintText(out, TableOfValuesClipboardText(state.Problem, rows));
+  return ExitOk;
+}
+
+int RunProblemCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::optional<TProblemRequest> request = ParseProblemRequest(args, err);
+  if (!request) {
+    PrintUsage(err);
+    return ExitUsage;
+  }
+  TStreamMessages messages(err);
+  TProgramState state;
+  if (!LoadProblem(*request, state, messages)) return ExitUsage;
+  switch (request->command) {
+    case TProblemCommand::Solve: return RunSolve(state, out, messages);
+    case TProblemCommand::Report: return RunReport(state, out);
+    case TProblemCommand::Table: return RunTable(state, out, messages);
+  }
+  return ExitUsage;
 }
 
 }  // namespace
@@ -55,6 +211,8 @@ TCommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::os
     outcome.exitCode = ExitOk;
   } else if (first == "--eval") {
     outcome.exitCode = RunEval(args, out, err);
+  } else if (IsProblemInvocation(args)) {
+    outcome.exitCode = RunProblemCommand(args, out, err);
   } else {
     err << "kvo: unrecognized option '" << first << "'\n";
     PrintUsage(err);
