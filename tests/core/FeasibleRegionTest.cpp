@@ -3,7 +3,9 @@
 #include "core/CapturedMessages.h"
 #include "core/FeasibleRegion.h"
 #include "core/LineGeometry.h"
+#include "core/ProblemReport.h"
 #include "core/Recompute.h"
+#include "core/SolveMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,45 @@ TEST(BuildFeasiblePolygon, RandomExactProblemsKeepTheBoundaryWhole) {
     EXPECT_EQ(p.FeasibleClosed, n >= 3 && !unbounded) << what;
   }
   EXPECT_GT(checked, 1000);
+}
+
+// Coefficients that round, overflow or nearly cancel: whatever the walk makes of them,
+// it lists each feasible point once, ends, and keeps its promises on the line numbers.
+TEST(BuildFeasiblePolygon, RandomRoughProblemsStayWellFormed) {
+  const long double values[] = {0, 1, -1, 3, 1.0L / 3.0L, -7.25L, 1E-4000L, 1E4000L, -1E4000L, 1E-30L, 2E30L};
+  std::mt19937 random(77);
+  for (int round = 0; round < 2000; ++round) {
+    TProgramState state = MakeState({}, 1, 1, BothDirections);
+    state.Options.AutoLowerBounds = random() % 2 == 0;
+    state.Options.AutoUpperBounds = random() % 3 == 0;
+    const int lineCount = 2 + static_cast<int>(random() % 7);
+    const auto pick = [&] { return values[random() % std::size(values)]; };
+    for (int n = 1; n <= lineCount; ++n)
+      state.Problem.Constraints[n] = {pick(), pick(), pick(), random() % 2 == 0, true};
+    state.Problem.ObjectiveFunction = {pick(), pick()};
+    TCapturedMessages messages;
+    RecomputeProblem(state, messages);
+    const TCons& p = state.Problem;
+    const std::string what = "round " + std::to_string(round) + ": " + Describe(p.FeasibleVertices);
+
+    std::vector<TWorldPoint> distinct;
+    for (const auto& q : p.Intersections)
+      if (q.Feasible && std::find(distinct.begin(), distinct.end(), TWorldPoint{q.X, q.Y}) == distinct.end())
+        distinct.push_back({q.X, q.Y});
+    EXPECT_EQ(p.FeasibleVertices.size(), distinct.size()) << what;
+    for (const auto& v : p.FeasibleVertices) {
+      EXPECT_GT(v.Line1, v.Line2) << what;
+      EXPECT_GE(v.Line2, 1) << what;
+      EXPECT_LE(v.Line1, LineCount) << what;
+    }
+    if (p.FeasibleClosed) {
+      EXPECT_GE(p.FeasibleVertices.size(), 3u) << what;
+    }
+    // The texts built on such a region must not trip over huge or odd values either.
+    EXPECT_FALSE(ProblemAndSolutionText(p).empty()) << what;
+    const TSolveMessage solve = SolveMessage(p);
+    EXPECT_EQ(solve.Kind == TSolveMessageKind::Error, p.FeasibleVertices.empty()) << what;
+  }
 }
 
 }  // namespace
