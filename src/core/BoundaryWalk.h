@@ -17,10 +17,13 @@ struct TBoundary {
   bool Closed = false;
 };
 
-// `intersections` must carry their Feasible flags. Where the region is bounded and no
-// three lines meet in a vertex, the order is that of walking from the first feasible
-// intersection along its higher-numbered line and taking, at each vertex, the only other
-// edge. Points where more lines meet are taken once, so no vertex is skipped or repeated.
+// `intersections` must carry their Feasible flags. The walk starts at the point of the
+// first feasible intersection and leaves it along the higher-numbered of its two boundary
+// lines (for a plain vertex, the intersection's Line1), taking at each vertex the other
+// edge; an open chain is then extended back from the start to its other end. Where the
+// region is bounded and no three lines meet in a vertex this is the order of following,
+// from vertex to vertex, the one other feasible intersection on the current line. Points
+// where more lines meet are taken once, so no vertex is skipped or repeated.
 TBoundary WalkBoundary(const TConstraintLines& lines, const std::vector<TIntersectionPoint>& intersections);
 
 }  // namespace kvo

@@ -4,6 +4,7 @@
 #include "core/Cons.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace kvo {
 
