@@ -1,0 +1,235 @@
+#include "app/AboutBoxDialog.h"
+#include "app/Memo.h"
+#include "app/ProgramFiles.h"
+#include "app/SingleInstanceGuard.h"
+#include "app/SplashForm.h"
+#include "app/Startup.h"
+#include "app/VersionText.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace kvo {
+
+namespace {
+
+// What a crashed instance leaves: a socket file nobody listens on.
+bool LeaveStaleSocket(const QString& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray bytes = QFile::encodeName(path);
+  if (static_cast<std::size_t>(bytes.size()) >= sizeof(address.sun_path)) return false;
+  std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  ::close(fd);
+  return bound && QFile::exists(path);
+}
+
+QApplication& Application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir Folder;
+  int Count = 0;
+  QString UniqueServerName() { return Folder.filePath(QStringLiteral("guard%1").arg(++Count)); }
+
+ private slots:
+  void VersionIsShortenedBeforeItsSecondDot() {
+    struct TCase {
+      const char* version;
+      const char* shortened;
+    };
+    const TCase cases[] = {
+        {"1.76.4.88", "1.76"}, {"1.76", "1.76"}, {"1", "1"}, {"", ""}, {"1.0.0", "1.0"}, {"..", "."},
+    };
+    for (const TCase& c : cases) QVERIFY2(ShortVersion(c.version) == c.shortened, c.version);
+  }
+
+  void SplashShowsTheShortVersionAndAboutBoxTheFullOne() {
+    TSplashForm splash(QStringLiteral("1.76.4.88"));
+    QCOMPARE(splash.InfoMemo->Lines().value(1), QStringLiteral("Version 1.76") + QString::fromLatin1(SplashMakerNote));
+    QCOMPARE(splash.size(), QSize(533, 544));
+
+    TAboutBoxDialog about(QStringLiteral("1.76.4.88"));
+    QCOMPARE(about.windowTitle(), QStringLiteral("About The KVO  Program"));
+    QCOMPARE(about.AboutInfoMemo->Lines().value(AboutVersionLineIndex), QStringLiteral("Version 1.76.4.88"));
+    QVERIFY(about.AboutInfoMemo->Lines().contains(QStringLiteral("A program for graphing and analyzing")));
+
+    TAboutBoxDialog noVersion{QString()};
+    QCOMPARE(noVersion.AboutInfoMemo->Lines().value(AboutVersionLineIndex), QStringLiteral("Version "));
+  }
+
+  void AboutBoxOpensWithTheFocusOnOk() {
+    TAboutBoxDialog about(QStringLiteral("1.0.0"));
+    bool okHadFocus = false;
+    QTimer::singleShot(0, &about, [&] {
+      okHadFocus = about.focusWidget() == about.OkBitBtn;
+      QTest::mouseClick(about.OkBitBtn, Qt::LeftButton);
+    });
+    about.Execute();
+    QVERIFY(okHadFocus);
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+  }
+
+  void SplashStaysForItsTimeThenHides() {
+    TSplashForm splash(QStringLiteral("1.0.0"));
+    bool visibleMeanwhile = false;
+    QTimer::singleShot(20, &splash, [&] { visibleMeanwhile = splash.isVisible(); });
+    QElapsedTimer clock;
+    clock.start();
+    splash.ShowFor(150);
+    QVERIFY2(clock.elapsed() >= 150, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(visibleMeanwhile);
+    QVERIFY(!splash.isVisible());
+  }
+
+  void ASecondInstanceAsksTheFirstAndEnds() {
+    const QString name = UniqueServerName();
+    TSingleInstanceGuard first(name);
+    QVERIFY(first.TryToBecomeFirst());
+    QVERIFY(first.Listening());
+    QWidget window;
+    window.show();
+    window.setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+    QVERIFY(window.isMinimized());
+    first.SetWindow(&window);
+    QSignalSpy asked(&first, &TSingleInstanceGuard::ActivationRequested);
+
+    TSingleInstanceGuard second(name);
+    QVERIFY(!second.TryToBecomeFirst());
+    QVERIFY(!second.Listening());
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 2000);
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isMaximized());
+
+    TSingleInstanceGuard third(name);
+    QVERIFY(!third.TryToBecomeFirst());
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 2, 2000);
+  }
+
+  void ASocketLeftByACrashIsTakenOver() {
+    const QString name = UniqueServerName();
+    QVERIFY(LeaveStaleSocket(name));
+    TSingleInstanceGuard guard(name);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(guard.TryToBecomeFirst());
+    QVERIFY(guard.Listening());
+    QVERIFY(clock.elapsed() < 1000);
+
+    TSingleInstanceGuard later(name);
+    QSignalSpy asked(&guard, &TSingleInstanceGuard::ActivationRequested);
+    QVERIFY(!later.TryToBecomeFirst());
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 2000);
+  }
+
+  void WithoutAUsableSocketTheProgramRunsAlone() {
+    TSingleInstanceGuard guard(Folder.filePath(QStringLiteral("no/such/folder/guard")));
+    QVERIFY(guard.TryToBecomeFirst());
+    QVERIFY(!guard.Listening());
+  }
+
+  void TheSecondProgramCreatesNoWindow() {
+    const QString name = UniqueServerName();
+    TSingleInstanceGuard running(name);
+    QVERIFY(running.TryToBecomeFirst());
+    QSignalSpy asked(&running, &TSingleInstanceGuard::ActivationRequested);
+    int created = 0;
+    TStartupOptions options;
+    options.ShowSplash = false;
+    options.ServerName = name;
+    const int exitCode = RunDesktopProgram(Application(), options, [&] {
+      ++created;
+      return std::make_unique<QWidget>();
+    });
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(created, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 2000);
+  }
+
+  void TheFirstProgramShowsTheSplashThenTheMainWindow() {
+    TStartupOptions options;
+    options.SplashTime = 100;
+    options.ServerName = UniqueServerName();
+    QPointer<QWidget> main;
+    bool splashFirst = false;
+    bool mainShown = false;
+    QElapsedTimer clock;
+    const int exitCode = RunDesktopProgram(Application(), options, [&] {
+      auto window = std::make_unique<QWidget>();
+      main = window.get();
+      clock.start();
+      QTimer::singleShot(30, [&] {
+        bool splashVisible = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->objectName() == QStringLiteral("SplashForm")) splashVisible = w->isVisible();
+        splashFirst = splashVisible && !main->isVisible();
+      });
+      QTimer::singleShot(200, [&] {
+        mainShown = main && main->isVisible() && clock.elapsed() >= 100;
+        QCoreApplication::exit(7);
+      });
+      return window;
+    });
+    QCOMPARE(exitCode, 7);
+    QVERIFY(splashFirst);
+    QVERIFY(mainShown);
+    QVERIFY(main.isNull());
+  }
+
+  void ProgramFilesAreLookedForBesideTheProgramThenInTheDataFolder() {
+    struct TCase {
+      const char* name;
+      bool inProgram;
+      bool inData;
+      bool dataFolder;
+      const char* expected;  // "bin" or "data"
+    };
+    const TCase cases[] = {
+        {"beside the program first", true, true, true, "bin"},
+        {"else in the data folder", false, true, true, "data"},
+        {"neither, installed: expected in the data folder", false, false, true, "data"},
+        {"neither, not installed: expected beside the program", false, false, false, "bin"},
+    };
+    for (const TCase& c : cases) {
+      QTemporaryDir root;
+      const TProgramFolders folders{root.filePath(QStringLiteral("bin")), root.filePath(QStringLiteral("data"))};
+      QVERIFY(QDir().mkpath(folders.ProgramDirectory));
+      if (c.dataFolder) QVERIFY(QDir().mkpath(folders.DataDirectory));
+      const QString name = QStringLiteral("HelpKVOST.pdf");
+      if (c.inProgram) QFile(QDir(folders.ProgramDirectory).filePath(name)).open(QIODevice::WriteOnly);
+      if (c.inData) QFile(QDir(folders.DataDirectory).filePath(name)).open(QIODevice::WriteOnly);
+      QVERIFY2(FindProgramFile(folders, name) == root.filePath(QString::fromLatin1(c.expected) + QLatin1Char('/') + name),
+               c.name);
+    }
+    const TProgramFolders folders{QStringLiteral("/opt/kvo"), QString()};
+    QCOMPARE(FindProgramFile(folders, QStringLiteral("AdobeReader.ini")), QStringLiteral("/opt/kvo/AdobeReader.ini"));
+    QCOMPARE(StartupFilePath(folders), QStringLiteral("/opt/kvo/StartupKVO.txt"));
+  }
+
+  void TheIconIsBuiltIn() { QVERIFY(!ProgramIcon().pixmap(QSize(32, 32)).isNull()); }
+};
+
+}  // namespace kvo
+
+QTEST_MAIN(kvo::StartupTest)
+#include "StartupTest.moc"
