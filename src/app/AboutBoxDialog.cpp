@@ -29,7 +29,7 @@ QStringList AboutLines(const QString& version) {
       QStringLiteral("2D inequalities and objective functions."),
       QString(),
       QStringLiteral("Made for teaching and learning linear programming."),
-      QStringLiteral("Questions and suggestions are welcome at the project's home."),
+      QStringLiteral("Written in C++ with Qt."),
   };
   lines[AboutVersionLineIndex] = QString::fromStdString(VersionLine(version.toStdString()));
   return lines;
@@ -50,6 +50,7 @@ TAboutBoxDialog::TAboutBoxDialog(const QString& version, QWidget* parent) : QDia
   AboutInfoMemo->setObjectName(QStringLiteral("AboutInfoMemo"));
   AboutInfoMemo->setStyleSheet(QStringLiteral("background: aqua;"));
   AboutInfoMemo->SetLines(AboutLines(version));
+  AboutInfoMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   BitmapPanel = new QFrame(this);
   BitmapPanel->setObjectName(QStringLiteral("BitmapPanel"));

@@ -48,6 +48,7 @@ TAdobePDFHelpForm::TAdobePDFHelpForm(QWidget* parent) : QDialog(parent) {
   HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
   HelpMemo->setReadOnly(true);
   HelpMemo->setPlainText(QString::fromUtf8(HelpText));
+  HelpMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   OkButton = new QPushButton(QStringLiteral("Ok"), this);
   OkButton->setObjectName(QStringLiteral("OkButton"));
