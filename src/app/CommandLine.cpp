@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/GraphExport.h"
 #include "app/Version.h"
 #include "core/ProblemFile.h"
 #include "core/ProblemReport.h"
@@ -13,6 +14,7 @@
 
 #include <optional>
 #include <ostream>
+#include <utility>
 
 namespace kvo {
 
@@ -21,18 +23,25 @@ namespace {
 void PrintUsage(std::ostream& s) {
   s << "Usage: kvo [OPTION]... [FILE]\n"
        "Graph and solve two-variable linear programming problems.\n"
+       "Without a printing option kvo opens its window, with the problem FILE if one is named.\n"
        "\n"
+       "  --no-splash    open the window without the start-up splash window\n"
        "  --eval TEXT    print the value of a formula (X stands for 0) and exit\n"
        "  --solve FILE   print the optimum of the problem in FILE\n"
        "  --report FILE  print the problem and its intersection points with the optimum\n"
        "  --table FILE   print the table of objective function values\n"
+       "  --render FILE -o OUT [--size WxH]\n"
+       "                 draw the graph of the problem in FILE into the picture OUT,\n"
+       "                 PNG, SVG or PDF by its extension (default size 900x643)\n"
        "  --help         show this help and exit\n"
        "  --version      show the version and exit\n"
        "\n"
-       "With --solve, --report and --table, these set the Options menu before solving:\n"
+       "With --solve, --report, --table and --render, these set the Options menu before solving:\n"
        "  --lower-bounds=on|off      automatic lower bounds (default on)\n"
        "  --upper-bounds=on|off      automatic upper bounds (default off)\n"
        "  --remove-redundant=on|off  remove redundant constraints (default off)\n"
+       "With --render, these leave layers out of the picture:\n"
+       "  --no-shading  --no-intersections  --no-line-labels\n"
        "Messages go to standard error as 'error: ...' or 'info: ...'.\n";
 }
 
@@ -53,7 +62,7 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   return ExitOk;
 }
 
-enum class TProblemCommand { Solve, Report, Table };
+enum class TProblemCommand { Solve, Report, Table, Render };
 
 // A problem command with its file and the Options menu states it sets.
 struct TProblemRequest {
@@ -62,12 +71,19 @@ struct TProblemRequest {
   std::optional<bool> lowerBounds;
   std::optional<bool> upperBounds;
   std::optional<bool> removeRedundant;
+  // --render only: the picture file, its size and the layers left out.
+  std::string output;
+  TPictureSize size;
+  bool noShading = false;
+  bool noIntersections = false;
+  bool noLineLabels = false;
 };
 
 std::optional<TProblemCommand> ProblemCommandOf(const std::string& arg) {
   if (arg == "--solve") return TProblemCommand::Solve;
   if (arg == "--report") return TProblemCommand::Report;
   if (arg == "--table") return TProblemCommand::Table;
+  if (arg == "--render") return TProblemCommand::Render;
   return std::nullopt;
 }
 
@@ -78,10 +94,62 @@ bool IsOptionSwitch(const std::string& arg) {
   return false;
 }
 
+// The options that only the picture command takes.
+bool IsRenderOption(const std::string& arg) {
+  return arg == "-o" || arg == "--size" || arg.rfind("--size=", 0) == 0 || arg == "--no-shading" ||
+         arg == "--no-intersections" || arg == "--no-line-labels";
+}
+
 bool IsProblemInvocation(const std::vector<std::string>& args) {
   for (const std::string& arg : args)
-    if (ProblemCommandOf(arg) || IsOptionSwitch(arg)) return true;
+    if (ProblemCommandOf(arg) || IsOptionSwitch(arg) || IsRenderOption(arg)) return true;
   return false;
+}
+
+// A render option at args[i], taking its value from args[i + 1] where it needs one.
+// False with a message on `err` when it is incomplete or its value is bad.
+bool ParseRenderOption(const std::vector<std::string>& args, std::size_t& i, TProblemRequest& request,
+                       bool& haveOutput, std::ostream& err) {
+  const std::string& arg = args[i];
+  if (arg == "--no-shading") {
+    request.noShading = true;
+    return true;
+  }
+  if (arg == "--no-intersections") {
+    request.noIntersections = true;
+    return true;
+  }
+  if (arg == "--no-line-labels") {
+    request.noLineLabels = true;
+    return true;
+  }
+  const bool valueAttached = arg.rfind("--size=", 0) == 0;
+  if (!valueAttached && i + 1 >= args.size()) {
+    err << "kvo: option '" << arg << "' needs a value\n";
+    return false;
+  }
+  const std::string value = valueAttached ? arg.substr(7) : args[++i];
+  if (arg == "-o") {
+    if (haveOutput) {
+      err << "kvo: give one picture file only\n";
+      return false;
+    }
+    if (!PictureFormatOf(value)) {
+      err << "kvo: the picture file '" << value << "' must end in .png, .svg or .pdf\n";
+      return false;
+    }
+    request.output = value;
+    haveOutput = true;
+    return true;
+  }
+  const std::optional<TPictureSize> size = ParsePictureSize(value);
+  if (!size) {
+    err << "kvo: the picture size '" << value << "' is not WIDTHxHEIGHT with whole numbers 1 to "
+        << MaxPictureSide << "\n";
+    return false;
+  }
+  request.size = *size;
+  return true;
 }
 
 // Null with a message on `err` when the arguments do not make one problem command.
@@ -89,14 +157,20 @@ std::optional<TProblemRequest> ParseProblemRequest(const std::vector<std::string
   TProblemRequest request;
   bool haveCommand = false;
   bool haveFile = false;
-  for (const std::string& arg : args) {
+  bool haveOutput = false;
+  bool haveRenderOption = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (const auto command = ProblemCommandOf(arg)) {
       if (haveCommand) {
-        err << "kvo: give only one of --solve, --report and --table\n";
+        err << "kvo: give only one of --solve, --report, --table and --render\n";
         return std::nullopt;
       }
       request.command = *command;
       haveCommand = true;
+    } else if (IsRenderOption(arg)) {
+      if (!ParseRenderOption(args, i, request, haveOutput, err)) return std::nullopt;
+      haveRenderOption = true;
     } else if (IsOptionSwitch(arg)) {
       const auto equals = arg.find('=');
       const std::string name = arg.substr(0, equals);
@@ -121,11 +195,19 @@ std::optional<TProblemRequest> ParseProblemRequest(const std::vector<std::string
     }
   }
   if (!haveCommand) {
-    err << "kvo: the Options settings need --solve, --report or --table\n";
+    err << "kvo: the Options settings need --solve, --report, --table or --render\n";
     return std::nullopt;
   }
   if (!haveFile) {
-    err << "kvo: --solve, --report and --table need a problem file\n";
+    err << "kvo: --solve, --report, --table and --render need a problem file\n";
+    return std::nullopt;
+  }
+  if (request.command != TProblemCommand::Render && haveRenderOption) {
+    err << "kvo: -o, --size, --no-shading, --no-intersections and --no-line-labels go with --render\n";
+    return std::nullopt;
+  }
+  if (request.command == TProblemCommand::Render && !haveOutput) {
+    err << "kvo: --render needs the picture file: -o OUT\n";
     return std::nullopt;
   }
   return request;
@@ -176,6 +258,21 @@ int RunTable(TProgramState& state, std::ostream& out, TMessages& messages) {
   return ExitOk;
 }
 
+// The picture needs Qt's text drawing; only this command starts it.
+int RunRender(TProgramState& state, const TProblemRequest& request, std::ostream& err, TMessages& messages) {
+  if (request.noShading) state.Options.ShadeFeasible = false;
+  if (request.noIntersections) state.Options.ShowIntersections = false;
+  if (request.noLineLabels) state.Options.LabelLines = false;
+  const THeadlessGui gui;
+  const std::optional<std::string> failure =
+      ExportGraph(state, request.output, *PictureFormatOf(request.output), request.size, messages);
+  if (failure) {
+    err << "kvo: " << *failure << '\n';
+    return ExitUsage;
+  }
+  return ExitOk;
+}
+
 int RunProblemCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::optional<TProblemRequest> request = ParseProblemRequest(args, err);
   if (!request) {
@@ -189,8 +286,30 @@ int RunProblemCommand(const std::vector<std::string>& args, std::ostream& out, s
     case TProblemCommand::Solve: return RunSolve(state, out, messages);
     case TProblemCommand::Report: return RunReport(state, out);
     case TProblemCommand::Table: return RunTable(state, out, messages);
+    case TProblemCommand::Render: return RunRender(state, *request, err, messages);
   }
   return ExitUsage;
+}
+
+// "[--no-splash] [FILE]": the window, perhaps with a problem file to open.
+std::optional<TWindowRequest> ParseWindowRequest(const std::vector<std::string>& args, std::ostream& err) {
+  TWindowRequest request;
+  bool haveFile = false;
+  for (const std::string& arg : args) {
+    if (arg == "--no-splash") {
+      request.noSplash = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      err << "kvo: unrecognized option '" << arg << "'\n";
+      return std::nullopt;
+    } else if (haveFile) {
+      err << "kvo: give one problem file only\n";
+      return std::nullopt;
+    } else {
+      request.fileToOpen = arg;
+      haveFile = true;
+    }
+  }
+  return request;
 }
 
 }  // namespace
@@ -198,8 +317,7 @@ int RunProblemCommand(const std::vector<std::string>& args, std::ostream& out, s
 TCommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TCommandLineOutcome outcome;
   if (args.empty()) {
-    PrintUsage(out);
-    outcome.exitCode = ExitOk;
+    outcome.window = TWindowRequest{};
     return outcome;
   }
   const std::string& first = args.front();
@@ -213,8 +331,9 @@ TCommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::os
     outcome.exitCode = RunEval(args, out, err);
   } else if (IsProblemInvocation(args)) {
     outcome.exitCode = RunProblemCommand(args, out, err);
+  } else if (auto window = ParseWindowRequest(args, err)) {
+    outcome.window = std::move(*window);
   } else {
-    err << "kvo: unrecognized option '" << first << "'\n";
     PrintUsage(err);
     outcome.exitCode = ExitUsage;
   }

@@ -82,6 +82,8 @@ Qt::BrushStyle ToQtBrushStyle(TBrushStyle style) {
 
 QBrush ToQBrush(const TBrush& brush) { return QBrush(ToQColor(brush.Color), ToQtBrushStyle(brush.Style)); }
 
+}  // namespace
+
 QFont ToQFont(const TFont& font) {
   QFont result(QString::fromStdString(font.Name));
   result.setPointSize(font.PointSize >= 1 ? std::min(font.PointSize, 1000) : DefaultFontPointSize);
@@ -91,7 +93,16 @@ QFont ToQFont(const TFont& font) {
   return result;
 }
 
-}  // namespace
+TFont FromQFont(const QFont& font, const TFont& keep) {
+  TFont result = keep;
+  result.Name = font.family().toStdString();
+  const qreal points = font.pointSizeF();
+  result.PointSize = points >= 1.0 && points <= 1000.0 ? static_cast<int>(points + 0.5) : DefaultFontPointSize;
+  result.Bold = font.bold();
+  result.Italic = font.italic();
+  result.Underline = font.underline();
+  return result;
+}
 
 QColor ToQColor(TColor color) {
   return QColor(static_cast<int>(RedOf(color)), static_cast<int>(GreenOf(color)), static_cast<int>(BlueOf(color)));

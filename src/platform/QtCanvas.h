@@ -5,6 +5,7 @@
 #include "graph/Canvas.h"
 
 #include <QColor>
+#include <QFont>
 
 class QPainter;
 
@@ -12,6 +13,11 @@ namespace kvo {
 
 // 0x00BBGGRR to Qt's colour; the top byte is ignored.
 QColor ToQColor(TColor color);
+
+// A graph font and back; colour and rotation, which Qt's font does not carry, are taken
+// from `keep`. A size Qt gives in pixels only becomes the default size.
+QFont ToQFont(const TFont& font);
+TFont FromQFont(const QFont& font, const TFont& keep);
 
 // Lines and shapes are drawn without antialiasing on whole pixels, one canvas pixel to
 // one device-independent pixel, and lines leave out their end point; text is smoothed.

@@ -42,6 +42,48 @@ TEST(CommandLine, UnknownOptionIsAUsageError) {
   EXPECT_NE(r.err.find("Usage:"), std::string::npos);
 }
 
+TEST(CommandLine, WithoutAPrintingOptionTheWindowOpens) {
+  const struct {
+    std::vector<std::string> args;
+    std::string file;
+    bool noSplash;
+  } cases[] = {
+      {{}, "", false},
+      {{"problem.txt"}, "problem.txt", false},
+      {{"--no-splash"}, "", true},
+      {{"--no-splash", "my problem.TXT"}, "my problem.TXT", true},
+      {{"-"}, "-", false},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.args.empty() ? "(none)" : c.args.back();
+    const auto r = RunWith(c.args);
+    EXPECT_FALSE(r.outcome.exitCode) << what;
+    ASSERT_TRUE(r.outcome.window) << what;
+    EXPECT_EQ(r.outcome.window->fileToOpen, c.file) << what;
+    EXPECT_EQ(r.outcome.window->noSplash, c.noSplash) << what;
+    EXPECT_TRUE(r.out.empty()) << what;
+    EXPECT_TRUE(r.err.empty()) << what;
+  }
+}
+
+TEST(CommandLine, AWindowRequestTakesOneFileAndKnownOptionsOnly) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"a.txt", "b.txt"}, "give one problem file only"},
+      {{"--no-splash", "--splash"}, "unrecognized option '--splash'"},
+      {{"a.txt", "-x"}, "unrecognized option '-x'"},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunWith(c.args);
+    EXPECT_EQ(r.outcome.exitCode, ExitUsage) << c.message;
+    EXPECT_FALSE(r.outcome.window) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << c.message;
+  }
+}
+
 TEST(CommandLine, EvalPrintsTheValueOrTheMessage) {
   const struct {
     std::vector<std::string> args;
