@@ -93,7 +93,7 @@ class StartupTest : public QObject {
   void SplashStaysForItsTimeThenHides() {
     TSplashForm splash(QStringLiteral("1.0.0"));
     bool visibleMeanwhile = false;
-    QTimer::singleShot(20, &splash, [&] { visibleMeanwhile = splash.isVisible(); });
+    QTimer::singleShot(0, &splash, [&] { visibleMeanwhile = splash.isVisible(); });
     QElapsedTimer clock;
     clock.start();
     splash.ShowFor(150);
@@ -172,27 +172,30 @@ class StartupTest : public QObject {
     options.ServerName = UniqueServerName();
     QPointer<QWidget> main;
     bool splashFirst = false;
-    bool mainShown = false;
+    qint64 shownAfter = -1;
     QElapsedTimer clock;
     const int exitCode = RunDesktopProgram(Application(), options, [&] {
       auto window = std::make_unique<QWidget>();
       main = window.get();
       clock.start();
-      QTimer::singleShot(30, [&] {
-        bool splashVisible = false;
+      // The first events after the windows are created are those of the splash period.
+      QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-          if (w->objectName() == QStringLiteral("SplashForm")) splashVisible = w->isVisible();
-        splashFirst = splashVisible && !main->isVisible();
+          if (w->objectName() == QStringLiteral("SplashForm")) splashFirst = w->isVisible() && !main->isVisible();
       });
-      QTimer::singleShot(200, [&] {
-        mainShown = main && main->isVisible() && clock.elapsed() >= 100;
-        QCoreApplication::exit(7);
+      auto* watch = new QTimer(window.get());
+      QObject::connect(watch, &QTimer::timeout, [&] {
+        if (shownAfter < 0 && main->isVisible()) {
+          shownAfter = clock.elapsed();
+          QCoreApplication::exit(7);
+        }
       });
+      watch->start(10);
       return window;
     });
     QCOMPARE(exitCode, 7);
     QVERIFY(splashFirst);
-    QVERIFY(mainShown);
+    QVERIFY2(shownAfter >= 100, qPrintable(QString::number(shownAfter)));
     QVERIFY(main.isNull());
   }
 
@@ -221,6 +224,11 @@ class StartupTest : public QObject {
       QVERIFY2(FindProgramFile(folders, name) == root.filePath(QString::fromLatin1(c.expected) + QLatin1Char('/') + name),
                c.name);
     }
+    const TProgramFolders running = ProgramFolders();
+    QCOMPARE(running.ProgramDirectory, QCoreApplication::applicationDirPath());
+    QVERIFY2(running.DataDirectory.endsWith(QStringLiteral("/kvo")) && QDir::isAbsolutePath(running.DataDirectory),
+             qPrintable(running.DataDirectory));
+
     const TProgramFolders folders{QStringLiteral("/opt/kvo"), QString()};
     QCOMPARE(FindProgramFile(folders, QStringLiteral("AdobeReader.ini")), QStringLiteral("/opt/kvo/AdobeReader.ini"));
     QCOMPARE(StartupFilePath(folders), QStringLiteral("/opt/kvo/StartupKVO.txt"));
