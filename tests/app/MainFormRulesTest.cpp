@@ -76,6 +76,19 @@ class MainFormRulesTest : public QObject {
     QCOMPARE(f.Form->width(), width);
   }
 
+  void MaximizedTheXRangeFollowsTheGraphAreasShape() {
+    TMainFormFixture f;
+    f.Shown();
+    f.Form->showMaximized();
+    QCoreApplication::processEvents();
+    QVERIFY(f.Form->isMaximized());
+    const int graphHeight = f.Form->height() - f.Form->menuBar()->height() - TMainForm::SpeedBarHeight -
+                            f.Control<QStatusBar>("StatusBar")->height();
+    const TWorldGraph& g = f.State.Problem.WorldGraph;
+    const long double ratio = static_cast<long double>(f.Form->width()) / graphHeight;
+    QVERIFY(std::fabs((g.WorldXMaximum - g.WorldXMinimum) - (g.WorldYMaximum - g.WorldYMinimum) * ratio) < 1e-9L);
+  }
+
   void WithoutTrueAspectTheWindowKeepsItsWidth() {
     TMainFormFixture f;
     f.State.Problem.WorldGraph.TrueAspect = false;
