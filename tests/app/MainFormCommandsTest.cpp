@@ -3,6 +3,7 @@
 
 #include "MainFormFixture.h"
 
+#include "app/GraphPicture.h"
 #include "app/PaintBox.h"
 #include "app/RecentFiles.h"
 #include "core/ProblemFile.h"
@@ -365,6 +366,9 @@ class MainFormCommandsTest : public QObject {
     f.Messages.Clear();
     f.Item("ChangeGridMenu")->trigger();  // a new picture of the same problem
     QVERIFY(f.Messages.Empty());
+    TCapturedMessages picture;  // though the picture on its own reports the line
+    RenderGraphImage(f.State, QSize(300, 200), 1.0, picture);
+    QVERIFY(!picture.Empty());
   }
 
   void ThePictureIsCachedUntilItChanges() {
