@@ -151,6 +151,9 @@ std::optional<std::string> ExportGraph(TProgramState& state, const std::string& 
                                        TPictureSize size, TMessages& messages) {
   if (size.Width < 1 || size.Height < 1 || size.Width > MaxPictureSide || size.Height > MaxPictureSide)
     return "the picture size must lie between 1 and " + std::to_string(MaxPictureSide) + " pixels each way";
+  // Without it the first text would end the program.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+    return "drawing the picture needs Qt's GUI application object";
   QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
   if (!file.open(QIODevice::WriteOnly)) return "cannot write '" + path + "': " + file.errorString().toStdString();
   std::optional<std::string> failure;
