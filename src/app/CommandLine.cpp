@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <ostream>
+#include <set>
 #include <utility>
 
 namespace kvo {
@@ -258,6 +259,24 @@ int RunTable(TProgramState& state, std::ostream& out, TMessages& messages) {
   return ExitOk;
 }
 
+// Passes each error and information text on once: drawing the picture checks the lines
+// again and would repeat what the recompute has just reported.
+class TOnceMessages final : public TMessages {
+ public:
+  explicit TOnceMessages(TMessages& target) : Target(target) {}
+  void Error(const std::string& text) override {
+    if (Shown.insert(text).second) Target.Error(text);
+  }
+  void Information(const std::string& text) override {
+    if (Shown.insert(text).second) Target.Information(text);
+  }
+  bool Confirm(const std::string& text) override { return Target.Confirm(text); }
+
+ private:
+  TMessages& Target;
+  std::set<std::string> Shown;
+};
+
 // The picture needs Qt's text drawing; only this command starts it.
 int RunRender(TProgramState& state, const TProblemRequest& request, std::ostream& err, TMessages& messages) {
   if (request.noShading) state.Options.ShadeFeasible = false;
@@ -279,7 +298,9 @@ int RunProblemCommand(const std::vector<std::string>& args, std::ostream& out, s
     PrintUsage(err);
     return ExitUsage;
   }
-  TStreamMessages messages(err);
+  TStreamMessages stream(err);
+  TOnceMessages once(stream);
+  TMessages& messages = request->command == TProblemCommand::Render ? static_cast<TMessages&>(once) : stream;
   TProgramState state;
   if (!LoadProblem(*request, state, messages)) return ExitUsage;
   switch (request->command) {

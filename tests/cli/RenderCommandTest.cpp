@@ -157,6 +157,16 @@ TEST_F(RenderCommand, AFailedRenderLeavesAnExistingPictureAsItWas) {
   EXPECT_EQ(Pictures().size(), 2u) << "no temporary file left beside them";
 }
 
+TEST_F(RenderCommand, AProblemOfIdenticalLinesIsReportedOnceAndStillDrawn) {
+  TProgramState state;
+  state.Problem.Constraints[2] = {2, 2, 24, true, true};  // twice line 1, x + y <= 12
+  const std::string png = dir_.File("same.png");
+  const TRun r = RunWith({"--render", Save("same.txt", state), "-o", png});
+  EXPECT_EQ(r.exitCode, ExitOk);
+  EXPECT_EQ(r.err, "error: Line #2  and  Line #1  are the same line!\n");
+  EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
+}
+
 TEST_F(RenderCommand, AGridFarFinerThanAPixelStillRenders) {
   const std::string png = dir_.File("tiny.png");
   const TRun r = RunWith({"--render", std::string(KVO_CLI_DATA_DIR) + "/TinyGridSpacing.txt", "-o", png});
