@@ -1,7 +1,6 @@
 #include "app/GraphExport.h"
 
-#include "core/PaintGraph.h"
-#include "platform/QtCanvas.h"
+#include "app/GraphPicture.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -10,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <charconv>
 #include <cstdio>
@@ -18,9 +16,6 @@
 namespace kvo {
 
 namespace {
-
-// Screen resolution for every format, so text has the same size against the lines.
-constexpr int PixelsPerInch = 96;
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   if (text.size() < suffix.size()) return false;
@@ -41,51 +36,31 @@ std::optional<int> PictureSide(std::string_view text) {
   return value;
 }
 
-// Draws the graph on a device that a painter has begun on, clipped to the picture.
-void Paint(QPainter& painter, TProgramState& state, TPictureSize size, TMessages& messages) {
-  TQtCanvas canvas(painter);
-  canvas.SetClipRect(TRect{0, 0, size.Width, size.Height});
-  PaintGraph(canvas, size.Width, size.Height, state, messages);
-  canvas.ClearClipRect();
-}
-
-std::optional<std::string> WritePng(QIODevice& file, TProgramState& state, TPictureSize size, TMessages& messages) {
-  QImage image(size.Width, size.Height, QImage::Format_RGB32);
+std::optional<std::string> WritePng(QIODevice& file, TProgramState& state, QSize size, TMessages& messages) {
+  const QImage image = RenderGraphImage(state, size, 1.0, messages);
   if (image.isNull()) return "there is not enough memory for a picture of that size";
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  Paint(painter, state, size, messages);
-  painter.end();
   if (!image.save(&file, "PNG")) return "the PNG picture could not be written";
   return {};
 }
 
-std::optional<std::string> WriteSvg(QIODevice& file, TProgramState& state, TPictureSize size, TMessages& messages) {
-  QSvgGenerator generator;
-  generator.setOutputDevice(&file);
-  generator.setSize(QSize(size.Width, size.Height));
-  generator.setViewBox(QRect(0, 0, size.Width, size.Height));
-  generator.setResolution(PixelsPerInch);
-  generator.setTitle(QStringLiteral("KVO graph"));
-  QPainter painter;
-  if (!painter.begin(&generator)) return "the SVG picture could not be started";
-  Paint(painter, state, size, messages);
-  painter.end();
+std::optional<std::string> WriteSvg(QIODevice& file, TProgramState& state, QSize size, TMessages& messages) {
+  if (!WriteGraphSvg(file, state, size, QStringLiteral("KVO graph"), QString(), messages))
+    return "the SVG picture could not be started";
   return {};
 }
 
-std::optional<std::string> WritePdf(QIODevice& file, TProgramState& state, TPictureSize size, TMessages& messages) {
+std::optional<std::string> WritePdf(QIODevice& file, TProgramState& state, QSize size, TMessages& messages) {
   QPdfWriter writer(&file);
-  writer.setResolution(PixelsPerInch);
-  // One page exactly the picture's size: pixels at 96 per inch, in points.
-  const QSizeF points(size.Width * 72.0 / PixelsPerInch, size.Height * 72.0 / PixelsPerInch);
+  writer.setResolution(GraphPixelsPerInch);
+  // One page exactly the picture's size, in points.
+  const QSizeF points(size.width() * 72.0 / GraphPixelsPerInch, size.height() * 72.0 / GraphPixelsPerInch);
   writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   writer.setTitle(QStringLiteral("KVO graph"));
   writer.setCreator(QStringLiteral("KVO"));
   QPainter painter;
   if (!painter.begin(&writer)) return "the PDF picture could not be started";
-  Paint(painter, state, size, messages);
+  PaintGraphPicture(painter, state, size, messages);
   if (!painter.end()) return "the PDF picture could not be written";
   return {};
 }
@@ -156,11 +131,12 @@ std::optional<std::string> ExportGraph(TProgramState& state, const std::string& 
     return "drawing the picture needs Qt's GUI application object";
   QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
   if (!file.open(QIODevice::WriteOnly)) return "cannot write '" + path + "': " + file.errorString().toStdString();
+  const QSize pixels(size.Width, size.Height);
   std::optional<std::string> failure;
   switch (format) {
-    case TPictureFormat::Png: failure = WritePng(file, state, size, messages); break;
-    case TPictureFormat::Svg: failure = WriteSvg(file, state, size, messages); break;
-    case TPictureFormat::Pdf: failure = WritePdf(file, state, size, messages); break;
+    case TPictureFormat::Png: failure = WritePng(file, state, pixels, messages); break;
+    case TPictureFormat::Svg: failure = WriteSvg(file, state, pixels, messages); break;
+    case TPictureFormat::Pdf: failure = WritePdf(file, state, pixels, messages); break;
   }
   if (failure) {
     file.cancelWriting();

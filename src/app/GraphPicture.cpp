@@ -19,6 +19,13 @@ bool UsableSize(QSize size) {
 
 }  // namespace
 
+void PaintGraphPicture(QPainter& painter, TProgramState& state, QSize size, TMessages& messages) {
+  TQtCanvas canvas(painter);
+  canvas.SetClipRect(TRect{0, 0, size.width(), size.height()});
+  PaintGraph(canvas, size.width(), size.height(), state, messages);
+  canvas.ClearClipRect();
+}
+
 QImage RenderGraphImage(TProgramState& state, QSize size, qreal devicePixelRatio, TMessages& messages) {
   if (!UsableSize(size)) return {};
   const qreal ratio = std::isfinite(devicePixelRatio) && devicePixelRatio >= 1.0 && devicePixelRatio <= 8.0
@@ -29,32 +36,38 @@ QImage RenderGraphImage(TProgramState& state, QSize size, qreal devicePixelRatio
                QImage::Format_RGB32);
   if (image.isNull()) return {};
   image.setDevicePixelRatio(ratio);
+  const int dotsPerMeter = static_cast<int>(std::lround(GraphPixelsPerInch / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
   image.fill(Qt::white);
   QPainter painter(&image);
-  TQtCanvas canvas(painter);
-  PaintGraph(canvas, size.width(), size.height(), state, messages);
+  PaintGraphPicture(painter, state, size, messages);
   painter.end();
   return image;
 }
 
+bool WriteGraphSvg(QIODevice& device, TProgramState& state, QSize size, const QString& title,
+                   const QString& description, TMessages& messages) {
+  if (!UsableSize(size)) return false;
+  QSvgGenerator generator;
+  generator.setOutputDevice(&device);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setResolution(GraphPixelsPerInch);
+  generator.setTitle(title);
+  if (!description.isEmpty()) generator.setDescription(description);
+  QPainter painter;
+  if (!painter.begin(&generator)) return false;
+  PaintGraphPicture(painter, state, size, messages);
+  return painter.end();
+}
+
 QByteArray RenderGraphSvg(TProgramState& state, QSize size, const QString& title, const QString& description,
                           TMessages& messages) {
-  if (!UsableSize(size)) return {};
   QByteArray svg;
   QBuffer buffer(&svg);
   buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(size);
-  generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setTitle(title);
-  generator.setDescription(description);
-  QPainter painter(&generator);
-  TQtCanvas canvas(painter);
-  canvas.SetClipRect(TRect{0, 0, size.width(), size.height()});
-  PaintGraph(canvas, size.width(), size.height(), state, messages);
-  canvas.ClearClipRect();
-  painter.end();
+  if (!WriteGraphSvg(buffer, state, size, title, description, messages)) return {};
   return svg;
 }
 

@@ -9,14 +9,36 @@
 #include "app/ShownMessages.h"
 #include "app/SvgCopyText.h"
 #include "app/TrueAspect.h"
+#include "core/Recompute.h"
 
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
+#include <QSvgRenderer>
 
 #include <cmath>
 #include <limits>
 
 namespace kvo {
+
+namespace {
+
+// How many rows, from the first to the last, hold a pixel of magenta text.
+int MagentaTextHeight(const QImage& image) {
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() > 200) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+}  // namespace
 
 class MainFormRulesTest : public QObject {
   Q_OBJECT
@@ -149,6 +171,34 @@ class MainFormRulesTest : public QObject {
     QVERIFY(RenderGraphSvg(state, QSize(200, 0), {}, {}, messages).isEmpty());
     const QByteArray svg = RenderGraphSvg(state, QSize(200, 150), QStringLiteral("T"), QStringLiteral("D"), messages);
     QVERIFY(svg.contains("<svg") && svg.contains("<title>T</title>") && svg.contains("<desc>D</desc>"));
+  }
+
+  // The vector copy sizes its fonts as the screen does, so a label stands as tall
+  // against the graph in both.
+  void SvgTextHasTheScreensSizeAgainstThePicture() {
+    TProgramState state;
+    TExtraLabel& label = state.Extras.ExtraLabels[1];
+    label.Active = true;
+    label.X = 12.0L;
+    label.Y = 13.0L;
+    label.FontPointSize = 40;
+    label.FontColor = 0xFF00FF;  // magenta: nothing else in the picture is
+    label.TextMessage = "HH";
+    TCapturedMessages messages;
+    RecomputeProblem(state, messages);
+    const QSize size(600, 450);
+    const QImage screen = RenderGraphImage(state, size, 1.0, messages);
+    QSvgRenderer renderer(RenderGraphSvg(state, size, {}, {}, messages));
+    QVERIFY(renderer.isValid());
+    QImage vector(size, QImage::Format_RGB32);
+    vector.fill(Qt::white);
+    QPainter painter(&vector);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    const int onScreen = MagentaTextHeight(screen);
+    const int inSvg = MagentaTextHeight(vector);
+    QVERIFY2(onScreen > 20, qPrintable(QString::number(onScreen)));
+    QVERIFY2(std::abs(inSvg - onScreen) <= 2, qPrintable(QStringLiteral("screen %1, SVG %2").arg(onScreen).arg(inSvg)));
   }
 };
 
