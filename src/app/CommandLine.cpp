@@ -107,6 +107,22 @@ bool IsProblemInvocation(const std::vector<std::string>& args) {
   return false;
 }
 
+// An argument that no option of the command takes names the problem file, once. False
+// with a message on `err` when it looks like an option or a file is already named.
+bool TakeProblemFile(const std::string& arg, bool looksLikeOption, std::optional<std::string>& file,
+                     std::ostream& err) {
+  if (looksLikeOption) {
+    err << "kvo: unrecognized option '" << arg << "'\n";
+    return false;
+  }
+  if (file) {
+    err << "kvo: give one problem file only\n";
+    return false;
+  }
+  file = arg;
+  return true;
+}
+
 // A render option at args[i], taking its value from args[i + 1] where it needs one.
 // False with a message on `err` when it is incomplete or its value is bad.
 bool ParseRenderOption(const std::vector<std::string>& args, std::size_t& i, TProblemRequest& request,
@@ -157,7 +173,7 @@ bool ParseRenderOption(const std::vector<std::string>& args, std::size_t& i, TPr
 std::optional<TProblemRequest> ParseProblemRequest(const std::vector<std::string>& args, std::ostream& err) {
   TProblemRequest request;
   bool haveCommand = false;
-  bool haveFile = false;
+  std::optional<std::string> file;
   bool haveOutput = false;
   bool haveRenderOption = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -184,25 +200,19 @@ std::optional<TProblemRequest> ParseProblemRequest(const std::vector<std::string
                                     : name == "--upper-bounds" ? request.upperBounds
                                                                : request.removeRedundant;
       target = value == "on";
-    } else if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
-      err << "kvo: unrecognized option '" << arg << "'\n";
+    } else if (!TakeProblemFile(arg, arg.rfind("--", 0) == 0 && arg.size() > 2, file, err)) {
       return std::nullopt;
-    } else if (haveFile) {
-      err << "kvo: give one problem file only\n";
-      return std::nullopt;
-    } else {
-      request.file = arg;
-      haveFile = true;
     }
   }
   if (!haveCommand) {
     err << "kvo: the Options settings need --solve, --report, --table or --render\n";
     return std::nullopt;
   }
-  if (!haveFile) {
+  if (!file) {
     err << "kvo: --solve, --report, --table and --render need a problem file\n";
     return std::nullopt;
   }
+  request.file = *file;
   if (request.command != TProblemCommand::Render && haveRenderOption) {
     err << "kvo: -o, --size, --no-shading, --no-intersections and --no-line-labels go with --render\n";
     return std::nullopt;
@@ -315,21 +325,15 @@ int RunProblemCommand(const std::vector<std::string>& args, std::ostream& out, s
 // "[--no-splash] [FILE]": the window, perhaps with a problem file to open.
 std::optional<TWindowRequest> ParseWindowRequest(const std::vector<std::string>& args, std::ostream& err) {
   TWindowRequest request;
-  bool haveFile = false;
+  std::optional<std::string> file;
   for (const std::string& arg : args) {
     if (arg == "--no-splash") {
       request.noSplash = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      err << "kvo: unrecognized option '" << arg << "'\n";
+    } else if (!TakeProblemFile(arg, arg.size() > 1 && arg[0] == '-', file, err)) {
       return std::nullopt;
-    } else if (haveFile) {
-      err << "kvo: give one problem file only\n";
-      return std::nullopt;
-    } else {
-      request.fileToOpen = arg;
-      haveFile = true;
     }
   }
+  request.fileToOpen = file.value_or(std::string());
   return request;
 }
 
