@@ -1,4 +1,6 @@
 #include "expr/Function.h"
+
+#include "expr/EvaluationCases.h"
 #include "expr/PowerRule.h"
 
 #include <gtest/gtest.h>
@@ -8,44 +10,22 @@
 namespace kvo {
 namespace {
 
-struct ValueCase {
-  const char* text;
-  long double x;
-  long double value;
-};
+using test::ExpectFailures;
+using test::FailureCase;
 
 TEST(Evaluate, AppliesOperatorsInTheLanguagesOrder) {
-  const ValueCase cases[] = {
+  const struct {
+    const char* text;
+    long double x;
+    long double value;
+  } cases[] = {
       {"-2^2", 0, 4},       {"2^3^2", 0, 64},   {"2+3*4", 0, 14},   {"1-2-3", 0, -4},
       {"8/4/2", 0, 1},      {"2^-1", 0, 0.5L},  {"2*-3", 0, -6},    {"X*2", 3, 6},
       {"-X^2", 3, 9},       {"M+1", 5, 1},      {"2^10", 0, 1024},  {"10^6", 0, 1000000},
       {"0*(1/0)", 0, 0},    {"0*SQRT(-1)", 0, 0}, {"X", 100, 100},  {"X", -100, -100},
   };
   TRandomGenerator random;
-  for (const ValueCase& c : cases) {
-    TFunction f(c.text, OnlyX, random);
-    f.Evaluate(c.x);
-    EXPECT_FALSE(f.EvalError) << c.text << ": " << f.ErrorMessage << f.ErrorDetail;
-    EXPECT_EQ(f.ResultValue, c.value) << c.text;
-  }
-}
-
-struct FailureCase {
-  const char* text;
-  const char* description;
-  const char* detail;
-};
-
-void ExpectFailures(const FailureCase* begin, const FailureCase* end) {
-  TRandomGenerator random;
-  for (const FailureCase* c = begin; c != end; ++c) {
-    TFunction f(c->text, OnlyX, random);
-    ASSERT_FALSE(f.ParseError) << c->text << ": " << f.ErrorMessage;
-    f.Evaluate(0);
-    EXPECT_TRUE(f.EvalError) << c->text;
-    EXPECT_EQ(f.ErrorMessage, c->description) << c->text;
-    EXPECT_EQ(f.ErrorDetail, c->detail) << c->text;
-  }
+  for (const auto& c : cases) test::ExpectValue(random, c.text, c.x, c.value);
 }
 
 TEST(Evaluate, AnEnclosingFailureReplacesTheOneBeneath) {

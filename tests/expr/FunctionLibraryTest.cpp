@@ -1,5 +1,7 @@
 #include "expr/Function.h"
 
+#include "expr/EvaluationCases.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,45 +12,10 @@ namespace {
 
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
-struct ValueCase {
-  const char* text;
-  long double value;
-  long double tolerance;  // 0: exact
-};
-
-void ExpectValues(const ValueCase* begin, const ValueCase* end) {
-  TRandomGenerator random;
-  for (const ValueCase* c = begin; c != end; ++c) {
-    TFunction f(c->text, OnlyX, random);
-    ASSERT_FALSE(f.ParseError) << c->text << ": " << f.ErrorMessage;
-    f.Evaluate(0);
-    EXPECT_FALSE(f.EvalError) << c->text << ": " << f.ErrorMessage << " /" << f.ErrorDetail;
-    if (c->tolerance == 0) {
-      EXPECT_EQ(f.ResultValue, c->value) << c->text;
-    } else {
-      EXPECT_LE(std::fabs(f.ResultValue - c->value), c->tolerance) << c->text << " = " << f.ResultValue;
-    }
-  }
-}
-
-struct FailureCase {
-  const char* text;
-  const char* description;
-  const char* detail;
-};
-
-void ExpectFailures(const FailureCase* begin, const FailureCase* end) {
-  TRandomGenerator random;
-  for (const FailureCase* c = begin; c != end; ++c) {
-    TFunction f(c->text, OnlyX, random);
-    ASSERT_FALSE(f.ParseError) << c->text << ": " << f.ErrorMessage;
-    f.Evaluate(0);
-    EXPECT_TRUE(f.EvalError) << c->text;
-    EXPECT_EQ(f.ErrorMessage, c->description) << c->text;
-    EXPECT_EQ(f.ErrorDetail, c->detail) << c->text;
-    EXPECT_EQ(f.ResultValue, 0) << c->text;
-  }
-}
+using test::ExpectFailures;
+using test::ExpectValues;
+using test::FailureCase;
+using test::ValueCase;
 
 constexpr long double Near = 1E-17L;
 
