@@ -1,28 +1,15 @@
-#include "app/CommandLine.h"
-#include "core/CapturedMessages.h"
-#include "core/ProblemFile.h"
+#include "cli/ProblemFileRun.h"
 #include "core/ProblemReport.h"
 #include "core/Recompute.h"
 #include "core/TableOfValues.h"
-#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace kvo {
 namespace {
 
-struct TRun {
-  int exitCode;
-  std::string out, err;
-};
-
-TRun RunWith(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const TCommandLineOutcome outcome = RunCommandLine(args, out, err);
-  return {outcome.exitCode.value_or(-1), out.str(), err.str()};
-}
+using test::RunWith;
+using test::TRun;
 
 std::string Lf(const std::string& text) {
   std::string lf;
@@ -31,24 +18,13 @@ std::string Lf(const std::string& text) {
   return lf;
 }
 
-class ProblemCommands : public ::testing::Test {
+class ProblemCommands : public test::TProblemFileTest {
  protected:
-  // The problem as the program saves it; the command reads it back as Open does.
-  std::string Save(const std::string& name, const TProgramState& state) {
-    TCapturedMessages messages;
-    const std::string path = dir_.File(name);
-    EXPECT_TRUE(SaveProblemFile(path, state, messages));
-    return path;
-  }
-  std::string SaveDefault() { return Save("default.txt", TProgramState{}); }
-
   static TProgramState Recomputed(TProgramState state) {
     TCapturedMessages messages;
     RecomputeProblem(state, messages);
     return state;
   }
-
-  test::TTempDirectory dir_;
 };
 
 TEST_F(ProblemCommands, SolveTheDefaultProblem) {

@@ -1,7 +1,4 @@
-#include "app/CommandLine.h"
-#include "core/CapturedMessages.h"
-#include "core/ProblemFile.h"
-#include "support/TempDirectory.h"
+#include "cli/ProblemFileRun.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,32 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace kvo {
 namespace {
 
-struct TRun {
-  int exitCode;
-  std::string out, err;
-};
+using test::RunWith;
+using test::TRun;
 
-TRun RunWith(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const TCommandLineOutcome outcome = RunCommandLine(args, out, err);
-  return {outcome.exitCode.value_or(-1), out.str(), err.str()};
-}
-
-class RenderCommand : public ::testing::Test {
+class RenderCommand : public test::TProblemFileTest {
  protected:
-  std::string Save(const std::string& name, const TProgramState& state) {
-    TCapturedMessages messages;
-    const std::string path = dir_.File(name);
-    EXPECT_TRUE(SaveProblemFile(path, state, messages));
-    return path;
-  }
-  std::string SaveDefault() { return Save("default.txt", TProgramState{}); }
-
   // Every file in the test's directory but the problem files.
   std::vector<std::string> Pictures() const {
     std::vector<std::string> names;
@@ -49,8 +29,6 @@ class RenderCommand : public ::testing::Test {
     graph.SetViewport(2, 2, image.width() - 4, image.height() - 4);
     return image.pixelColor(graph.WorldToPixelX(x), graph.WorldToPixelY(y));
   }
-
-  test::TTempDirectory dir_;
 };
 
 TEST_F(RenderCommand, WritesEachFormatByItsExtension) {
