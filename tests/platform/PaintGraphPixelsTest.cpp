@@ -1,11 +1,9 @@
 #include "core/CapturedMessages.h"
 #include "core/PaintGraph.h"
 #include "core/Recompute.h"
-#include "platform/QtCanvas.h"
+#include "platform/CanvasImage.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -17,25 +15,14 @@ constexpr int Height = 643;
 
 class PaintGraphPixels : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "platform_tests";
-      static char* argv[] = {name, nullptr};
-      new QGuiApplication(argc, argv);  // lives for the whole test run
-    }
-  }
+  static void SetUpTestSuite() { test::EnsureGuiApplication(); }
 
   // The default problem as the window draws it.
   static QImage Paint(TProgramState& state) {
     TCapturedMessages messages;
     RecomputeProblem(state, messages);
-    QImage image(Width, Height, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    TQtCanvas canvas(painter);
-    PaintGraph(canvas, Width, Height, state, messages);
-    painter.end();
+    const QImage image = test::PaintImage(
+        Width, Height, [&](TCanvas& canvas) { PaintGraph(canvas, Width, Height, state, messages); }, 0xFF000000);
     EXPECT_TRUE(messages.Empty());
     return image;
   }

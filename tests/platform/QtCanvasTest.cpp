@@ -2,10 +2,10 @@
 
 #include "graph/Background.h"
 #include "graph/WorldGraph.h"
+#include "platform/CanvasImage.h"
 
 #include <QBuffer>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -16,36 +16,19 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 namespace kvo {
 namespace {
+
+using test::PaintImage;
 
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
 
 class QtCanvas : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "platform_tests";
-      static char* argv[] = {name, nullptr};
-      new QGuiApplication(argc, argv);  // lives for the whole test run
-    }
-  }
-
-  // A white image of the given size with everything `draw` does on it.
-  static QImage Paint(int width, int height, const std::function<void(TCanvas&)>& draw, QRgb fill = White) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(fill);
-    QPainter painter(&image);
-    TQtCanvas canvas(painter);
-    draw(canvas);
-    painter.end();
-    return image;
-  }
+  static void SetUpTestSuite() { test::EnsureGuiApplication(); }
 
   static std::string Row(const QImage& image, int y, int from, int to) {
     std::string row;
@@ -72,7 +55,7 @@ TEST_F(QtCanvas, LinesLeaveOutTheirEndPoint) {
       {"steep, upwards", {3, 18}, {7, 2}, {6, 3}, {7, 2}},
   };
   for (const auto& c : cases) {
-    const QImage image = Paint(20, 20, [&](TCanvas& canvas) {
+    const QImage image = PaintImage(20, 20, [&](TCanvas& canvas) {
       canvas.MoveTo(c.from.X, c.from.Y);
       canvas.LineTo(c.to.X, c.to.Y);
     });
@@ -84,7 +67,7 @@ TEST_F(QtCanvas, LinesLeaveOutTheirEndPoint) {
       for (int x = 0; x < 20; ++x) drawn += image.pixel(x, y) == Black ? 1 : 0;
     EXPECT_EQ(drawn, std::max(std::abs(c.to.X - c.from.X), std::abs(c.to.Y - c.from.Y))) << c.what;
   }
-  const QImage dot = Paint(5, 5, [](TCanvas& canvas) {
+  const QImage dot = PaintImage(5, 5, [](TCanvas& canvas) {
     canvas.MoveTo(2, 2);
     canvas.LineTo(2, 2);
   });
@@ -98,7 +81,7 @@ TEST_F(QtCanvas, ColoursKeepRedInTheLowByte) {
   };
   for (const Case c : {Case{0x0000FF, 0xFFFF0000}, Case{0xFF0000, 0xFF0000FF}, Case{0x00FF00, 0xFF00FF00},
                        Case{0x123456, 0xFF563412}}) {
-    const QImage image = Paint(20, 20, [&](TCanvas& canvas) {
+    const QImage image = PaintImage(20, 20, [&](TCanvas& canvas) {
       canvas.SetPen({c.color, 1, TPenStyle::Solid, TPenMode::Copy});
       canvas.SetBrush({c.color, TBrushStyle::Solid});
       const TPoint triangle[] = {{2, 2}, {18, 2}, {2, 18}};
@@ -110,7 +93,7 @@ TEST_F(QtCanvas, ColoursKeepRedInTheLowByte) {
 }
 
 TEST_F(QtCanvas, RectanglesAndEllipsesStayInsideTheirBox) {
-  const QImage image = Paint(30, 20, [](TCanvas& canvas) {
+  const QImage image = PaintImage(30, 20, [](TCanvas& canvas) {
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.Rectangle({2, 2, 12, 7});
     canvas.Ellipse({15, 2, 29, 16});
@@ -141,7 +124,7 @@ TEST_F(QtCanvas, ThickBordersStayInsideTheDrawingRectangle) {
       {5, {1, 1, 19, 19}, "####............####"},
   };
   for (const auto& c : cases) {
-    const QImage image = Paint(20, 20, [&](TCanvas& canvas) {
+    const QImage image = PaintImage(20, 20, [&](TCanvas& canvas) {
       canvas.SetPen({0x000000, c.width, TPenStyle::Solid, TPenMode::Copy});
       canvas.SetBrushStyle(TBrushStyle::Clear);
       canvas.Rectangle(c.box);
@@ -153,7 +136,7 @@ TEST_F(QtCanvas, ThickBordersStayInsideTheDrawingRectangle) {
 TEST_F(QtCanvas, TextIsOpaqueOnlyOnASolidBrush) {
   for (TBrushStyle style : {TBrushStyle::Solid, TBrushStyle::Clear}) {
     std::int32_t width = 0, height = 0;
-    const QImage image = Paint(100, 40, [&](TCanvas& canvas) {
+    const QImage image = PaintImage(100, 40, [&](TCanvas& canvas) {
       canvas.SetBrush({0x00FFFF, style});
       width = canvas.TextWidth("X");
       height = canvas.TextHeight("X");
@@ -182,7 +165,7 @@ TEST_F(QtCanvas, XorTwiceRestoresThePicture) {
     canvas.LineTo(19, 5);
     canvas.Rectangle({3, 3, 15, 15});
   };
-  const QImage once = Paint(20, 20, figure, start);
+  const QImage once = PaintImage(20, 20, figure, start);
   EXPECT_EQ(once.pixel(1, 5), 0xFF12CBA9u) << "aqua (0, 255, 255) XOR (0x12, 0x34, 0x56)";
   EXPECT_EQ(once.pixel(1, 1), start);
   QImage twice = once;
@@ -196,7 +179,7 @@ TEST_F(QtCanvas, XorTwiceRestoresThePicture) {
 }
 
 TEST_F(QtCanvas, HatchesAndBrokenLinesLeaveGaps) {
-  const QImage image = Paint(40, 40, [](TCanvas& canvas) {
+  const QImage image = PaintImage(40, 40, [](TCanvas& canvas) {
     canvas.SetBrush({0x000000, TBrushStyle::Horizontal});
     canvas.FillRect({0, 0, 40, 20});
     canvas.SetPen({0x000000, 1, TPenStyle::Dot, TPenMode::Copy});
@@ -211,7 +194,7 @@ TEST_F(QtCanvas, HatchesAndBrokenLinesLeaveGaps) {
 }
 
 TEST_F(QtCanvas, ClipRectangleHoldsUntilCleared) {
-  const QImage image = Paint(20, 20, [](TCanvas& canvas) {
+  const QImage image = PaintImage(20, 20, [](TCanvas& canvas) {
     canvas.SetBrush({0x000000, TBrushStyle::Solid});
     canvas.SetClipRect({0, 0, 5, 5});
     canvas.FillRect({0, 0, 10, 10});
@@ -234,14 +217,14 @@ TEST_F(QtCanvas, FontsResolveToInstalledFacesAtTheDeviceResolution) {
     TFont font;
     font.Name = c.name;
     EXPECT_EQ(QFontInfo(QFont(c.name)).family().toStdString(), c.family) << c.name;
-    Paint(10, 10, [&](TCanvas& canvas) {
+    PaintImage(10, 10, [&](TCanvas& canvas) {
       canvas.SetFont(font);
       const bool fixed = std::string(c.name) == "Courier New";
       EXPECT_EQ(canvas.TextWidth("iiii") == canvas.TextWidth("MMMM"), fixed) << c.name;
     });
   }
   TFont sans;  // the default face
-  Paint(10, 10, [&](TCanvas& canvas) {
+  PaintImage(10, 10, [&](TCanvas& canvas) {
     canvas.SetFont(sans);
     EXPECT_GT(canvas.TextWidth("X"), 0);
   });
@@ -265,7 +248,7 @@ TEST_F(QtCanvas, FontsResolveToInstalledFacesAtTheDeviceResolution) {
 
 TEST_F(QtCanvas, RotatedTextTurnsAboutItsTopLeftCorner) {
   std::int32_t height = 0;
-  const QImage image = Paint(100, 100, [&](TCanvas& canvas) {
+  const QImage image = PaintImage(100, 100, [&](TCanvas& canvas) {
     TFont font;
     font.RotationTenths = 900;  // reads upwards
     canvas.SetFont(font);
