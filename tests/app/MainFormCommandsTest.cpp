@@ -6,7 +6,6 @@
 #include "app/GraphPicture.h"
 #include "app/PaintBox.h"
 #include "app/RecentFiles.h"
-#include "core/ProblemFile.h"
 #include "core/ProblemReport.h"
 #include "core/Recompute.h"
 
@@ -17,7 +16,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QToolButton>
 
 namespace kvo {
@@ -107,7 +105,7 @@ class MainFormCommandsTest : public QObject {
     TMainFormFixture f;
     f.Shown();
     QCOMPARE(f.Form->TraceMode(), NoTrace);
-    QCOMPARE(f.Control<QStatusBar>("StatusBar")->currentMessage(), QString::fromLatin1(none));
+    QCOMPARE(f.StatusText(), QString::fromLatin1(none));
     int n = 0;
     for (const auto& s : steps) {
       const QByteArray what = QByteArray::number(++n) + " " + s.step;
@@ -116,7 +114,7 @@ class MainFormCommandsTest : public QObject {
       else
         f.Item(s.step)->trigger();
       QVERIFY2(f.Form->TraceMode() == s.mode, what);
-      QVERIFY2(f.Control<QStatusBar>("StatusBar")->currentMessage() == QString::fromLatin1(s.status), what);
+      QVERIFY2(f.StatusText() == QString::fromLatin1(s.status), what);
       QVERIFY2(f.Item("NoTraceModeMenu")->isChecked() == s.noTrace, what);
       QVERIFY2(f.Item("ObjectiveFunTraceModeMenuItem")->isChecked() == s.functionTrace, what);
       QVERIFY2(f.Item("LineTraceModeMenuItem")->isChecked() == s.lineTrace, what);
@@ -169,9 +167,8 @@ class MainFormCommandsTest : public QObject {
     saved.Problem.Constraints[1].C = 7.0L;
     saved.Problem.ObjectiveFunction.A = 5.0L;
     saved.Problem.Maximize = false;
-    const QString path = f.Folder.filePath(QStringLiteral("problem.txt"));
-    TCapturedMessages saving;
-    QVERIFY(SaveProblemFile(path.toStdString(), saved, saving));
+    const QString path = f.SaveProblem(QStringLiteral("problem.txt"), saved);
+    QVERIFY(!path.isEmpty());
     f.Dialogs.OpenAnswer = path;
     f.Item("OpenFileMenuItem")->trigger();
     QVERIFY2(f.Messages.Empty(), f.Messages.Empty() ? "" : f.Messages.Texts().front().c_str());
@@ -179,7 +176,8 @@ class MainFormCommandsTest : public QObject {
     QCOMPARE(f.State.Problem.ObjectiveFunction.A, 5.0L);
     QVERIFY(!f.State.Problem.Maximize);
     TProgramState expected = saved;
-    RecomputeProblem(expected, saving);
+    TCapturedMessages recomputing;
+    RecomputeProblem(expected, recomputing);
     QCOMPARE(f.State.Problem.Intersections.size(), expected.Problem.Intersections.size());
     QCOMPARE(f.Form->RecentFiles().MRUList().value(0), path);
     QVERIFY(f.Dialogs.OpenFilters.contains(QStringLiteral("*.txt")));
@@ -241,9 +239,8 @@ class MainFormCommandsTest : public QObject {
     f.Shown();
     TProgramState saved;
     saved.Problem.Constraints[2].C = 9.0L;
-    const QString path = f.Folder.filePath(QStringLiteral("recent.txt"));
-    TCapturedMessages saving;
-    QVERIFY(SaveProblemFile(path.toStdString(), saved, saving));
+    const QString path = f.SaveProblem(QStringLiteral("recent.txt"), saved);
+    QVERIFY(!path.isEmpty());
     f.Dialogs.SaveAnswer = f.Folder.filePath(QStringLiteral("other.txt"));
     f.Form->RecentFiles().MRUUpdateTheList(path);
     QAction* first = f.Item("MRUFile1MenuItem");
@@ -257,8 +254,7 @@ class MainFormCommandsTest : public QObject {
     TMainFormFixture f;
     TProgramState startup;
     startup.Problem.Constraints[3].C = 21.0L;
-    TCapturedMessages saving;
-    QVERIFY(SaveProblemFile(f.Folder.filePath(QStringLiteral("StartupKVO.txt")).toStdString(), startup, saving));
+    QVERIFY(!f.SaveProblem(QStringLiteral("StartupKVO.txt"), startup).isEmpty());
     f.Shown();
     QCOMPARE(f.State.Problem.Constraints[3].C, 21.0L);
     f.State.Problem.Constraints[3].C = 5.0L;
@@ -275,17 +271,17 @@ class MainFormCommandsTest : public QObject {
     startup.Problem.Constraints[3].C = 21.0L;
     TProgramState named;
     named.Problem.ObjectiveFunction.B = 8.0L;
-    TCapturedMessages saving;
-    QVERIFY(SaveProblemFile(f.Folder.filePath(QStringLiteral("StartupKVO.txt")).toStdString(), startup, saving));
-    const QString namedPath = f.Folder.filePath(QStringLiteral("named.txt"));
-    QVERIFY(SaveProblemFile(namedPath.toStdString(), named, saving));
+    const QString startupPath = f.SaveProblem(QStringLiteral("StartupKVO.txt"), startup);
+    QVERIFY(!startupPath.isEmpty());
+    const QString namedPath = f.SaveProblem(QStringLiteral("named.txt"), named);
+    QVERIFY(!namedPath.isEmpty());
     f.Form->SetStartupFile(namedPath);
     f.Shown();
     // Both files hold whole problems: the named one, read last, wins.
     QCOMPARE(f.State.Problem.ObjectiveFunction.B, 8.0L);
     QCOMPARE(f.State.Problem.Constraints[3].C, named.Problem.Constraints[3].C);
     QCOMPARE(f.Form->RecentFiles().MRUList().value(0), namedPath);
-    QCOMPARE(f.Form->RecentFiles().MRUList().value(1), f.Folder.filePath(QStringLiteral("StartupKVO.txt")));
+    QCOMPARE(f.Form->RecentFiles().MRUList().value(1), startupPath);
   }
 
   void SolveReportsTheOptimaOfTheDefaultProblem() {

@@ -5,9 +5,11 @@
 #include "app/CommonDialogs.h"
 #include "app/MainForm.h"
 #include "core/CapturedMessages.h"
+#include "core/ProblemFile.h"
 #include "core/ProgramState.h"
 
 #include <QAction>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +66,14 @@ class TMainFormFixture {
   template <typename T>
   T* Control(const char* name) const {
     return Form->findChild<T*>(QString::fromLatin1(name));
+  }
+  QString StatusText() const { return Control<QStatusBar>("StatusBar")->currentMessage(); }
+
+  // `state` saved as a problem file in the folder; its path, or none when it failed.
+  QString SaveProblem(const QString& name, const TProgramState& state) const {
+    const QString path = Folder.filePath(name);
+    TCapturedMessages saving;
+    return SaveProblemFile(path.toStdString(), state, saving) ? path : QString();
   }
 
   QTemporaryDir Folder;

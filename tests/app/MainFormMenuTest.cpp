@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QStatusTipEvent>
 
 namespace kvo {
@@ -148,10 +147,9 @@ class MainFormMenuTest : public QObject {
 
     QStatusTipEvent tip(f.Item("ActionDualMenuItem")->statusTip());
     QCoreApplication::sendEvent(f.Form.get(), &tip);
-    QCOMPARE(f.Control<QStatusBar>("StatusBar")->currentMessage(),
-             QStringLiteral("Changes the current (2x2) problem to its Dual"));
+    QCOMPARE(f.StatusText(), QStringLiteral("Changes the current (2x2) problem to its Dual"));
     f.Form->DisplayHint(QStringLiteral("Short | long part"));
-    QCOMPARE(f.Control<QStatusBar>("StatusBar")->currentMessage(), QStringLiteral(" long part"));
+    QCOMPARE(f.StatusText(), QStringLiteral(" long part"));
   }
 
   void CommandsWithoutTheirWindowsAreDisabled() {
