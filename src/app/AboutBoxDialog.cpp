@@ -52,17 +52,11 @@ TAboutBoxDialog::TAboutBoxDialog(const QString& version, QWidget* parent) : QDia
   AboutInfoMemo->SetLines(AboutLines(version));
   AboutInfoMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  BitmapPanel = new QFrame(this);
+  const TSamplePanel sample = NewSamplePanel(QSize(320, 280), this);
+  BitmapPanel = sample.Panel;
   BitmapPanel->setObjectName(QStringLiteral("BitmapPanel"));
-  BitmapPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  BitmapPanel->setLineWidth(2);
-  BitmapImage = new QLabel(BitmapPanel);
+  BitmapImage = sample.Picture;
   BitmapImage->setObjectName(QStringLiteral("BitmapImage"));
-  BitmapImage->setPixmap(SampleGraphPicture(QSize(320, 280)));
-  BitmapImage->setAlignment(Qt::AlignCenter);
-  auto* panelLayout = new QVBoxLayout(BitmapPanel);
-  panelLayout->setContentsMargins(2, 2, 2, 2);
-  panelLayout->addWidget(BitmapImage);
 
   OkBitBtn = new QPushButton(QStringLiteral("OK"), this);
   OkBitBtn->setObjectName(QStringLiteral("OkBitBtn"));

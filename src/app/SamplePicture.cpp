@@ -6,8 +6,11 @@
 #include "core/Recompute.h"
 #include "platform/QtCanvas.h"
 
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace kvo {
 
@@ -22,6 +25,19 @@ QPixmap SampleGraphPicture(const QSize& size) {
   PaintGraph(canvas, image.width(), image.height(), state, ignored);
   painter.end();
   return QPixmap::fromImage(image);
+}
+
+TSamplePanel NewSamplePanel(const QSize& size, QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(2);
+  auto* picture = new QLabel(panel);
+  picture->setPixmap(SampleGraphPicture(size));
+  picture->setAlignment(Qt::AlignCenter);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(picture);
+  return {panel, picture};
 }
 
 }  // namespace kvo

@@ -57,17 +57,11 @@ TSplashForm::TSplashForm(const QString& version, QWidget* parent)
   titleLayout->addWidget(LoadingLabel);
   titleLayout->addStretch();
 
-  MainGraphPanel = new QFrame(this);
+  const TSamplePanel sample = NewSamplePanel(QSize(PictureWidth, PictureHeight), this);
+  MainGraphPanel = sample.Panel;
   MainGraphPanel->setObjectName(QStringLiteral("MainGraphPanel"));
-  MainGraphPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  MainGraphPanel->setLineWidth(2);
-  SampleImage = new QLabel(MainGraphPanel);
+  SampleImage = sample.Picture;
   SampleImage->setObjectName(QStringLiteral("SampleImage"));
-  SampleImage->setPixmap(SampleGraphPicture(QSize(PictureWidth, PictureHeight)));
-  SampleImage->setAlignment(Qt::AlignCenter);
-  auto* graphLayout = new QVBoxLayout(MainGraphPanel);
-  graphLayout->setContentsMargins(2, 2, 2, 2);
-  graphLayout->addWidget(SampleImage);
 
   InfoMemo = new TReadOnlyMemo(this);
   InfoMemo->setObjectName(QStringLiteral("InfoMemo"));
