@@ -224,20 +224,18 @@ void TMainForm::UpdateTraceMode() {
   QAction* lineTrace = MenuItem("LineTraceModeMenuItem");
   CurrentTraceMode = NoTrace;
   noTrace->setChecked(true);
-  if (FunctionTraceSpeedButton->isChecked()) {
-    CurrentTraceMode = ObjectiveFunctionTrace;
-    functionTrace->setChecked(true);
-    noTrace->setChecked(false);
-  } else {
-    functionTrace->setChecked(false);
-  }
-  if (LineTraceSpeedButton->isChecked()) {
-    CurrentTraceMode = LineTrace;
-    lineTrace->setChecked(true);
-    noTrace->setChecked(false);
-  } else {
-    lineTrace->setChecked(false);
-  }
+  // A trace button that is down sets its mode and its menu mark in place of "no trace".
+  const auto follow = [&](const QToolButton* button, QAction* item, TTraceMode mode) {
+    if (button->isChecked()) {
+      CurrentTraceMode = mode;
+      item->setChecked(true);
+      noTrace->setChecked(false);
+    } else {
+      item->setChecked(false);
+    }
+  };
+  follow(FunctionTraceSpeedButton, functionTrace, ObjectiveFunctionTrace);
+  follow(LineTraceSpeedButton, lineTrace, LineTrace);
   if (LineDefinitionSpeedButton->isChecked()) {
     CurrentTraceMode = LineDefinition;
     functionTrace->setChecked(false);
