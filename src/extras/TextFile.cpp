@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace kvo {
@@ -70,8 +69,9 @@ std::vector<std::string> SplitTextLines(const std::string& text) {
 bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines, TMessages& messages) {
   lines.clear();
   std::error_code error;
-  // A directory opens as a stream on some systems but never reads.
-  if (fs::is_directory(path, error)) {
+  // Only a plain file: a folder opens as a stream on some systems but never reads, a
+  // named pipe waits for a writer and a device may never end.
+  if (!fs::is_regular_file(fs::status(path, error)) || error) {
     ReportReadFailure(path, messages);
     return false;
   }
@@ -80,7 +80,17 @@ bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines,
     ReportReadFailure(path, messages);
     return false;
   }
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Read in pieces, as the file may be growing while it is read.
+  std::string bytes;
+  char piece[1 << 16];
+  do {
+    in.read(piece, sizeof piece);
+    bytes.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > MaxTextFileBytes) {
+      ReportReadFailure(path, messages);
+      return false;
+    }
+  } while (in);
   if (in.bad()) {
     ReportReadFailure(path, messages);
     return false;

@@ -5,13 +5,19 @@
 
 #include "core/Messages.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace kvo {
 
+// Problem and extras files are a few kilobytes; a file larger than this is not one.
+inline constexpr std::size_t MaxTextFileBytes = std::size_t{16} << 20;
+
 // The lines of a file as UTF-8 without their line ends (see DecodeFileText). A file that
-// cannot be opened or read gives an error message and false, and `lines` stays empty.
+// cannot be opened or read, that is not a plain file (a folder, a pipe, a device) or that
+// is larger than MaxTextFileBytes gives an error message and false, and `lines` stays
+// empty.
 bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines, TMessages& messages);
 
 // The text of a file split into lines: LF or CR LF ends a line, a last line may lack it.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace kvo {
 namespace {
 
@@ -50,6 +52,28 @@ TEST(TextFile, ReadFailuresAreReported) {
     EXPECT_TRUE(lines.empty()) << path;
     EXPECT_EQ(messages.Errors(), Lines{std::string("Cannot read the file\r\n") + path}) << path;
   }
+}
+
+// Only a plain file is read, and only up to a size no problem file comes near: a named
+// pipe would wait for a writer for ever and a device such as /dev/zero never ends.
+TEST(TextFile, OnlyPlainFilesOfAProblemFilesSizeAreRead) {
+  test::TTempDirectory dir;
+  const std::string pipe = dir.File("pipe.txt");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string huge = dir.Write("huge.txt", std::string(MaxTextFileBytes + 1, 'x'));
+  for (const std::string& path : {pipe, std::string("/dev/zero"), huge}) {
+    TCapturedMessages messages;
+    Lines lines{"stale"};
+    EXPECT_FALSE(ReadTextFileLines(path, lines, messages)) << path;
+    EXPECT_TRUE(lines.empty()) << path;
+    EXPECT_EQ(messages.Errors(), Lines{std::string("Cannot read the file\r\n") + path}) << path;
+  }
+  const std::string largest = dir.Write("largest.txt", std::string(MaxTextFileBytes, 'x'));
+  TCapturedMessages messages;
+  Lines lines;
+  EXPECT_TRUE(ReadTextFileLines(largest, lines, messages));
+  EXPECT_EQ(lines.size(), std::size_t{1});
+  EXPECT_TRUE(messages.Empty());
 }
 
 TEST(TextFile, WriteUsesCrLfAndReplacesTheOldFile) {
