@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/PaintBox.h"
 #include "app/RecentFiles.h"
+#include "app/ShownMessages.h"
 #include "core/CapturedMessages.h"
 #include "core/ProblemFile.h"
 
@@ -27,15 +28,6 @@ class TWaitCursor {
   TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-void Replay(const TCapturedMessages& captured, TMessages& target) {
-  for (const auto& entry : captured.entries) {
-    if (entry.kind == TCapturedMessages::Kind::Error)
-      target.Error(entry.text);
-    else if (entry.kind == TCapturedMessages::Kind::Information)
-      target.Information(entry.text);
-  }
-}
-
 }  // namespace
 
 bool TMainForm::ReadInAFile(const QString& path) {
@@ -45,7 +37,7 @@ bool TMainForm::ReadInAFile(const QString& path) {
     TWaitCursor wait;
     read = ReadProblemFile(path.toStdString(), ProgramState, captured);
   }
-  Replay(captured, UserMessages);
+  ShowFileMessages(captured, UserMessages);
   if (!read) return false;
   RecentFileList->MRUUpdateTheList(path);
   RedrawBtnClick();
@@ -88,7 +80,7 @@ void TMainForm::FileSaveAsMenuItemClick() {
     TWaitCursor wait;
     saved = SaveProblemFile(path.toStdString(), ProgramState, captured);
   }
-  Replay(captured, UserMessages);
+  ShowFileMessages(captured, UserMessages);
   if (saved) RecentFileList->MRUUpdateTheList(path);
 }
 
