@@ -37,4 +37,21 @@ bool TQtCommonDialogs::PrinterSetup(QWidget* parent, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
+QString SaveFilePath(TCommonDialogs& dialogs, QWidget* parent, const TSaveFileRequest& request, TMessages& messages) {
+  const QString chosen = dialogs.SaveFileName(parent, request);
+  if (chosen.isEmpty()) return {};
+  QString name = chosen;
+  if (!request.defaultSuffix.isEmpty() && QFileInfo(name).suffix().isEmpty()) {
+    if (!name.endsWith(QLatin1Char('.'))) name += QLatin1Char('.');
+    name += request.defaultSuffix;
+  }
+  const QString path = QFileInfo(name).absoluteFilePath();
+  if (name != chosen && QFileInfo::exists(path) && !messages.Confirm(ReplaceFileQuestion(path))) return {};
+  return path;
+}
+
+std::string ReplaceFileQuestion(const QString& path) {
+  return path.toStdString() + " already exists." + CRLF + "Do you want to replace it?";
+}
+
 }  // namespace kvo

@@ -2,6 +2,8 @@
 // The desktop's standard dialogs as the main window uses them: choosing a file to open or
 // save, a font, the printer's page setup. Tests answer them without opening a window.
 
+#include "core/Messages.h"
+
 #include <QFont>
 #include <QString>
 
@@ -42,5 +44,14 @@ class TQtCommonDialogs final : public TCommonDialogs {
  private:
   QString LastDirectory;
 };
+
+// The save dialog's answer as the full path to write: a name without an extension gets
+// `request.defaultSuffix` ("graph" and "graph." give "graph.svg"). Empty when the dialog
+// was cancelled, or when the suffix added names an existing file and the user would not
+// replace it: the dialog asked only about the name as typed.
+QString SaveFilePath(TCommonDialogs& dialogs, QWidget* parent, const TSaveFileRequest& request, TMessages& messages);
+
+// The question before a file the dialog did not ask about is replaced.
+std::string ReplaceFileQuestion(const QString& path);
 
 }  // namespace kvo

@@ -65,15 +65,12 @@ void TMainForm::OpenFileMenuItemClick() {
 }
 
 void TMainForm::FileSaveAsMenuItemClick() {
-  QString name = Dialogs.SaveFileName(
-      this, {QStringLiteral("Save ") + ProblemFileCaption, TextFilesFilter + QStringLiteral(";;All Files (*)"),
-             TextFilesFilter, QStringLiteral("txt")});
-  if (name.isEmpty()) return;
-  if (name.endsWith(QLatin1Char('.')))
-    name += QStringLiteral("txt");
-  else if (QFileInfo(name).suffix().isEmpty())
-    name += QStringLiteral(".txt");
-  const QString path = QFileInfo(name).absoluteFilePath();
+  const QString path = SaveFilePath(Dialogs, this,
+                                    {QStringLiteral("Save ") + ProblemFileCaption,
+                                     TextFilesFilter + QStringLiteral(";;All Files (*)"), TextFilesFilter,
+                                     QStringLiteral("txt")},
+                                    UserMessages);
+  if (path.isEmpty()) return;
   TCapturedMessages captured;
   bool saved = false;
   {

@@ -62,12 +62,11 @@ void TMainForm::CopyMetaFileToClipboardMenuClick() {
   if (!UserMessages.Confirm(SavePictureQuestion)) return;
 
   const QString svgFilter = QStringLiteral("SVG Pictures (*.svg)");
-  QString name = Dialogs.SaveFileName(this, {QStringLiteral("Save the Graph Picture"),
-                                             svgFilter + QStringLiteral(";;All Files (*)"), svgFilter,
-                                             QStringLiteral("svg")});
-  if (name.isEmpty()) return;
-  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".svg");
-  const QString path = QFileInfo(name).absoluteFilePath();
+  const QString path = SaveFilePath(Dialogs, this,
+                                    {QStringLiteral("Save the Graph Picture"),
+                                     svgFilter + QStringLiteral(";;All Files (*)"), svgFilter, QStringLiteral("svg")},
+                                    UserMessages);
+  if (path.isEmpty()) return;
   // Written beside the target and renamed over it, so a failed save leaves the old file.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.commit())
