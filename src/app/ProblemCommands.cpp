@@ -12,7 +12,6 @@
 #include "core/Transformations.h"
 #include "platform/QtClipboard.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QScreen>
 
