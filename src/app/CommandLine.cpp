@@ -362,6 +362,11 @@ TCommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::os
     PrintUsage(err);
     outcome.exitCode = ExitUsage;
   }
+  // A result that never reached its reader (a full disk, say) is no success.
+  if (outcome.exitCode && !out.flush()) {
+    err << "kvo: cannot write the output\n";
+    if (*outcome.exitCode == ExitOk) outcome.exitCode = ExitUsage;
+  }
   return outcome;
 }
 

@@ -118,5 +118,20 @@ TEST(CommandLine, EvalWithoutExactlyOneFormulaIsAUsageError) {
   }
 }
 
+// Output that cannot be written (a full disk) is a failure, not a success with nothing.
+TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, {"--help"}, {"--eval", "1/3"}}) {
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    const TCommandLineOutcome outcome = RunCommandLine(args, out, err);
+    EXPECT_EQ(outcome.exitCode, ExitUsage) << args.front();
+    EXPECT_EQ(err.str(), "kvo: cannot write the output\n") << args.front();
+  }
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);
+  EXPECT_EQ(RunCommandLine({"--eval", "1/0"}, out, err).exitCode, ExitFailed);  // the first failure stands
+}
+
 }  // namespace
 }  // namespace kvo
