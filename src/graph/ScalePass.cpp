@@ -52,6 +52,7 @@ class TWalker {
   long double Move(long double x, long double distance) const { return Pass.Upward ? x + distance : x - distance; }
 
   TRun ExactRun(long double x) const {
+    if (std::fabs(x) < LowRange) return LowRun(x);
     if (!std::isnormal(x)) return {};
     const int exponent = std::ilogb(x);
     if (exponent >= std::numeric_limits<long double>::max_exponent - 2) return {};
@@ -77,6 +78,26 @@ class TWalker {
     long double count = std::floor(room / increment);
     while (count > 0 && count * increment > room) count -= 1;  // exact integers below 2^64
     return {increment * unit, count};
+  }
+
+  // Zero, the subnormals and the lowest normal binade, both signs: every value there is a
+  // multiple of the smallest subnormal, so every sum that stays inside is exact. A step
+  // of a few subnormals would otherwise be taken some 2^62 times.
+  static constexpr long double Smallest = std::numeric_limits<long double>::denorm_min();
+  static constexpr long double LowRange = 2 * std::numeric_limits<long double>::min();
+
+  TRun LowRun(long double x) const {
+    const long double steps = Pass.Step / Smallest;  // whole: every value is such a multiple
+    if (!(steps < 0x1p62L) || steps != std::floor(steps)) return {};
+    // In units: away from zero up to a unit short of the range's end, towards zero as far
+    // as zero (both differences are exact; the pass crosses zero by plain steps).
+    const long double magnitude = std::fabs(x);
+    const bool growing = x == 0 || (x > 0) == Pass.Upward;
+    const long double room = growing ? (LowRange - magnitude) / Smallest - 1 : magnitude / Smallest;
+    if (room < steps) return {steps * Smallest, 0};
+    long double count = std::floor(room / steps);
+    while (count > 0 && count * steps > room) count -= 1;
+    return {steps * Smallest, count};
   }
 
   template <class Holds>

@@ -95,6 +95,23 @@ TEST(ScalePass, TinyStepsThinToEveryGapPlusOnePixels) {
   }
 }
 
+TEST(ScalePass, SubnormalStepsThinPromptlyToo) {
+  // Near zero every value is a multiple of the smallest subnormal one, so these steps are
+  // exact there and the pass must jump through that range as through any other.
+  const TWorldGraph g = FortyPixelsPerUnit();
+  const long double smallest = std::numeric_limits<long double>::denorm_min();
+  for (long double step : {smallest, 3 * smallest, 1E-4950L, std::numeric_limits<long double>::min() / 1024}) {
+    const std::string what = "step of " + std::to_string(static_cast<double>(step / smallest)) + " smallest subnormals";
+    const auto up = Walk(g, true, Pass(g, true, true, 0, step, 20), DefaultJumpAfter);
+    ASSERT_EQ(up.size(), (926u - 82u) / 21u + 1u) << what;
+    for (std::size_t i = 0; i < up.size(); ++i) EXPECT_EQ(up[i].Pixel, 82 + 21 * static_cast<int>(i)) << what;
+    // Downward from just above zero, through zero and the negative subnormals.
+    const auto down = Walk(g, true, Pass(g, true, false, 5 * step, step, 20), DefaultJumpAfter);
+    ASSERT_EQ(down.size(), (82u - 2u) / 21u + 1u) << what;
+    for (std::size_t i = 0; i < down.size(); ++i) EXPECT_EQ(down[i].Pixel, 82 - 21 * static_cast<int>(i)) << what;
+  }
+}
+
 TEST(ScalePass, StepsLostInRoundingStillEnd) {
   // Around 1e20 a step of 1 does not change an extended value; stepping alone never ends.
   TWorldGraph g;
