@@ -1,5 +1,6 @@
 #include "graph/WorldGraph.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvo {
@@ -18,12 +19,13 @@ std::int32_t RoundHalfEven(long double p) {
 // p is a pixel position in extended precision; `above` and `below` tell whether the
 // world value lies past the extent's far or near edge. NaN (a zero-width extent at
 // its own edge, or a NaN value) lands on the viewport's edge instead of reaching an
-// integer conversion.
+// integer conversion, and that edge, which an absurd border can put anywhere, is kept
+// within the range like every other result.
 std::int32_t ClampPixel(long double p, bool above, bool below, std::int32_t aboveResult, std::int32_t edge) {
   if (std::fabs(p) < PixelLimit) return RoundHalfEven(p);
   std::int32_t result;
   if (above) result = aboveResult;
-  else if (std::isnan(p)) result = edge;
+  else if (std::isnan(p)) result = std::clamp(edge, -PixelLimit, PixelLimit);
   else result = p > 0 ? PixelLimit : -PixelLimit;
   if (below) result = -aboveResult;
   return result;

@@ -69,6 +69,37 @@ TEST(WorldGraph, ZeroWidthExtentNeverConvertsNaN) {
   EXPECT_EQ(g.WorldToPixelY(2), 32766);
 }
 
+// A position that is not a number lands on the viewport's edge, and that edge may lie
+// anywhere when a file brings an absurd border width; the result still keeps to the
+// mapping's range, which every drawing step relies on for its own sums.
+TEST(WorldGraph, NaNPositionsKeepToTheMappingRangeWhereverTheViewportIs) {
+  constexpr long double huge = 1E4932L;
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  constexpr std::int32_t low = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t high = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    const char* what;
+    long double minimum, maximum, value;
+    std::int32_t origin;
+  };
+  const Case cases[] = {
+      {"NaN value, far negative viewport", -2, 21.1L, nan, low},
+      {"NaN value, far positive viewport", -2, 21.1L, nan, high},
+      {"extent wider than the range, at its edge", -huge, huge, huge, low},
+      {"zero-width extent at its edge", 3, 3, 3, high},
+  };
+  for (const auto& c : cases) {
+    TWorldGraph g;
+    g.WorldXMinimum = g.WorldYMinimum = c.minimum;
+    g.WorldXMaximum = g.WorldYMaximum = c.maximum;
+    g.SetViewport(c.origin, c.origin, 600, 400);
+    for (const std::int32_t p : {g.WorldToPixelX(c.value), g.WorldToPixelY(c.value)}) {
+      EXPECT_GE(p, -PixelLimit) << c.what;
+      EXPECT_LE(p, PixelLimit) << c.what;
+    }
+  }
+}
+
 TEST(WorldGraph, PixelRoundTripInsideTheViewport) {
   TWorldGraph g;
   g.SetViewport(2, 2, 600, 400);
