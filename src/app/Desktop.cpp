@@ -17,10 +17,14 @@ int RunDesktop(const TWindowRequest& request, int& argc, char** argv) {
   TQtCommonDialogs dialogs;
   TStartupOptions options;
   options.ShowSplash = !request.noSplash;
-  return RunDesktopProgram(application, options, [&]() -> std::unique_ptr<QWidget> {
+  const QString file = QString::fromLocal8Bit(request.fileToOpen.c_str());
+  options.FileToOpen = file;
+  return RunDesktopProgram(application, options, [&](TSingleInstanceGuard& guard) -> std::unique_ptr<QWidget> {
     auto mainForm = std::make_unique<TMainForm>(state, messages, dialogs);
     messages.SetParent(mainForm.get());
-    if (!request.fileToOpen.empty()) mainForm->SetStartupFile(QString::fromLocal8Bit(request.fileToOpen.c_str()));
+    if (!file.isEmpty()) mainForm->SetStartupFile(file);
+    QObject::connect(&guard, &TSingleInstanceGuard::FileOpenRequested, mainForm.get(),
+                     &TMainForm::OpenFileOfALaterStart);
     return mainForm;
   });
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace kvo {
 
@@ -62,6 +63,31 @@ void TMainForm::OpenFileMenuItemClick() {
   if (name.isEmpty()) return;
   PaintBoxWidget->Invalidate();
   ReadInAFile(QFileInfo(name).absoluteFilePath());
+}
+
+void TMainForm::OpenFileOfALaterStart(const QString& path) {
+  LaterStartFiles.append(path);
+  OpenFilesOfLaterStarts();
+}
+
+void TMainForm::OpenFilesOfLaterStarts() {
+  while (!LaterStartFiles.isEmpty()) {
+    // Reading a problem under an open dialog would change what the dialog is editing;
+    // the first show reads these after its own files.
+    if (FirstShow || QApplication::activeModalWidget()) {
+      if (!LaterStartRetryQueued) {
+        LaterStartRetryQueued = true;
+        QTimer::singleShot(250, this, [this] {
+          LaterStartRetryQueued = false;
+          OpenFilesOfLaterStarts();
+        });
+      }
+      return;
+    }
+    const QString path = LaterStartFiles.takeFirst();
+    PaintBoxWidget->Invalidate();
+    ReadInAFile(QFileInfo(path).absoluteFilePath());
+  }
 }
 
 void TMainForm::FileSaveAsMenuItemClick() {

@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -69,6 +70,9 @@ class TMainForm final : public QMainWindow {
   // A problem file to read at the first show, after the start-up file: the one named
   // on the command line.
   void SetStartupFile(const QString& path) { StartupFile = path; }
+  // A problem file that a later start of the program named: read as File › Open reads
+  // it, once the first show is over and no modal window waits for an answer.
+  void OpenFileOfALaterStart(const QString& path);
 
   // The work of the first show, done once: viewport, recompute, trace mode, start-up
   // files. Showing the window queues it; calling it again does nothing.
@@ -129,6 +133,7 @@ class TMainForm final : public QMainWindow {
   void ExitMenuItemClick();
   void MRUFile1MenuItemClick(QAction* item);
   void FormDestroy();
+  void OpenFilesOfLaterStarts();
 
   // Help menu (HelpCommands.cpp).
   void ConnectHelpMenu();
@@ -191,6 +196,8 @@ class TMainForm final : public QMainWindow {
   TAdobePDFHelpForm* AdobePDFHelpForm = nullptr;
   std::unique_ptr<QPrinter> SharedPrinter;
   QString StartupFile;
+  QStringList LaterStartFiles;
+  bool LaterStartRetryQueued = false;
   bool FirstShow = true;
   bool InFormResize = false;
   TTraceMode CurrentTraceMode = NoTrace;

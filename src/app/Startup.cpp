@@ -16,10 +16,10 @@ void SetApplicationIdentity() {
 int RunDesktopProgram(QApplication& application, const TStartupOptions& options,
                       const TMainWindowFactory& createWindows) {
   TSingleInstanceGuard guard(options.ServerName);
-  if (!guard.TryToBecomeFirst()) return 0;
+  if (!guard.TryToBecomeFirst(options.FileToOpen)) return 0;
   SetApplicationIdentity();
 
-  std::unique_ptr<QWidget> mainWindow = createWindows();
+  std::unique_ptr<QWidget> mainWindow = createWindows(guard);
   if (!mainWindow) return 1;
   guard.SetWindow(mainWindow.get());
   if (options.ShowSplash) {

@@ -30,16 +30,21 @@ struct TStartupOptions {
   bool ShowSplash = true;  // false: --no-splash, for automation
   int SplashTime = SplashMilliseconds;
   QString ServerName = DefaultServerName();
+  // The problem file named on the command line: a second instance passes it on to the
+  // running one.
+  QString FileToOpen;
   QString Version = QString::fromLatin1(ProgramVersion);
 };
 
 // Creates the main window with every window it re-uses; the main window comes back.
-using TMainWindowFactory = std::function<std::unique_ptr<QWidget>()>;
+// The guard's requests of later starts, such as a file to open, are for the window to
+// take up.
+using TMainWindowFactory = std::function<std::unique_ptr<QWidget>(TSingleInstanceGuard& guard)>;
 
-// A second instance asks the running one to come to the front and returns 0 without
-// creating any window. The first creates the windows, shows the splash window for its
-// time, shows the main window and runs the event loop; the main window is destroyed
-// before this returns the loop's exit code.
+// A second instance asks the running one to come to the front and to open its file,
+// and returns 0 without creating any window. The first creates the windows, shows the
+// splash window for its time, shows the main window and runs the event loop; the main
+// window is destroyed before this returns the loop's exit code.
 int RunDesktopProgram(QApplication& application, const TStartupOptions& options,
                       const TMainWindowFactory& createWindows);
 

@@ -6,16 +6,19 @@
 #include "app/GraphPicture.h"
 #include "app/PaintBox.h"
 #include "app/RecentFiles.h"
+#include "app/SingleInstanceGuard.h"
 #include "core/ProblemReport.h"
 #include "core/Recompute.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 namespace kvo {
@@ -282,6 +285,68 @@ class MainFormCommandsTest : public QObject {
     QCOMPARE(f.State.Problem.Constraints[3].C, named.Problem.Constraints[3].C);
     QCOMPARE(f.Form->RecentFiles().MRUList().value(0), namedPath);
     QCOMPARE(f.Form->RecentFiles().MRUList().value(1), startupPath);
+  }
+
+  void AFileNamedByALaterStartIsOpenedAsOpenDoes() {
+    TMainFormFixture f;
+    f.Shown();
+    TSingleInstanceGuard running(f.Folder.filePath(QStringLiteral("guard")));
+    QVERIFY(running.TryToBecomeFirst());
+    QObject::connect(&running, &TSingleInstanceGuard::FileOpenRequested, f.Form.get(),
+                     &TMainForm::OpenFileOfALaterStart);
+    TProgramState saved;
+    saved.Problem.Constraints[1].C = 7.0L;
+    const QString path = f.SaveProblem(QStringLiteral("from the file manager ü.txt"), saved);
+    QVERIFY(!path.isEmpty());
+
+    TSingleInstanceGuard later(running.ServerName());
+    QVERIFY(!later.TryToBecomeFirst(path));
+    QTRY_COMPARE_WITH_TIMEOUT(f.Form->RecentFiles().MRUList().value(0), path, 2000);
+    QCOMPARE(f.State.Problem.Constraints[1].C, 7.0L);
+    QVERIFY(f.Messages.Empty());
+
+    const QString missing = f.Folder.filePath(QStringLiteral("gone.txt"));
+    const TCons problemBefore = f.State.Problem;
+    TSingleInstanceGuard another(running.ServerName());
+    QVERIFY(!another.TryToBecomeFirst(missing));
+    QTRY_COMPARE_WITH_TIMEOUT(f.Messages.entries.size(), std::size_t{1}, 2000);
+    QCOMPARE(f.Messages.entries[0].kind, Kind::Error);
+    QCOMPARE(QString::fromStdString(f.Messages.entries[0].text), QStringLiteral("Cannot read the file\r\n") + missing);
+    QVERIFY(f.State.Problem.Constraints == problemBefore.Constraints);
+  }
+
+  void AFileOfALaterStartWaitsForTheFirstShowAndForAnOpenDialog() {
+    TMainFormFixture f;
+    TProgramState first;
+    first.Problem.Constraints[1].C = 7.0L;
+    TProgramState second;
+    second.Problem.Constraints[2].C = 9.0L;
+    const QString firstPath = f.SaveProblem(QStringLiteral("first.txt"), first);
+    const QString secondPath = f.SaveProblem(QStringLiteral("second.txt"), second);
+    QVERIFY(!firstPath.isEmpty() && !secondPath.isEmpty());
+
+    // During the splash period: nothing to draw on yet.
+    f.Form->OpenFileOfALaterStart(firstPath);
+    QTest::qWait(400);
+    QVERIFY(f.Form->RecentFiles().MRUList().isEmpty());
+    f.Shown();
+    QTRY_COMPARE_WITH_TIMEOUT(f.Form->RecentFiles().MRUList().value(0), firstPath, 2000);
+    QCOMPARE(f.State.Problem.Constraints[1].C, 7.0L);
+
+    // A dialog would write back the problem it shows over the file read under it.
+    QDialog dialog(f.Form.get());
+    bool readUnderTheDialog = true;
+    QTimer::singleShot(0, &dialog, [&] {
+      f.Form->OpenFileOfALaterStart(secondPath);
+      QTimer::singleShot(400, &dialog, [&] {
+        readUnderTheDialog = f.Form->RecentFiles().MRUList().value(0) == secondPath;
+        dialog.accept();
+      });
+    });
+    dialog.exec();
+    QVERIFY(!readUnderTheDialog);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Form->RecentFiles().MRUList().value(0), secondPath, 2000);
+    QCOMPARE(f.State.Problem.Constraints[2].C, 9.0L);
   }
 
   void SolveReportsTheOptimaOfTheDefaultProblem() {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,7 +21,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <thread>
 
 namespace kvo {
 
@@ -41,6 +45,50 @@ bool LeaveStaleSocket(const QString& path) {
 }
 
 QApplication& Application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
+
+// A start of another program that connects to the running instance and sends `bytes`
+// as they are; it hangs up itself only when `hangUp` is set.
+std::unique_ptr<QLocalSocket> SendRaw(const QString& name, const QByteArray& bytes, bool hangUp) {
+  auto socket = std::make_unique<QLocalSocket>();
+  socket->connectToServer(name);
+  if (!socket->waitForConnected(1000)) return nullptr;
+  socket->write(bytes);
+  socket->waitForBytesWritten(1000);
+  if (hangUp) socket->disconnectFromServer();
+  return socket;
+}
+
+// A running instance that answers every connection by hanging up before it reads
+// anything; it takes `connections` of them, then ends.
+class THangingUpInstance {
+ public:
+  THangingUpInstance(const QString& path, int connections) {
+    Listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memcpy(address.sun_path, bytes.constData(), std::min(static_cast<std::size_t>(bytes.size()), sizeof(address.sun_path) - 1));
+    Ready = ::bind(Listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && ::listen(Listener, 4) == 0;
+    if (Ready)
+      Worker = std::thread([this, connections] {
+        for (int n = 0; n < connections; ++n) {
+          const int peer = ::accept(Listener, nullptr, nullptr);
+          if (peer < 0) return;
+          ::close(peer);
+        }
+      });
+  }
+  ~THangingUpInstance() {
+    ::shutdown(Listener, SHUT_RDWR);
+    if (Worker.joinable()) Worker.join();
+    ::close(Listener);
+  }
+  bool Ready = false;
+
+ private:
+  int Listener = -1;
+  std::thread Worker;
+};
 
 }  // namespace
 
@@ -126,6 +174,103 @@ class StartupTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 2, 2000);
   }
 
+  void ALaterStartPassesOnTheAbsolutePathOfItsFile() {
+    const QString name = UniqueServerName();
+    TSingleInstanceGuard first(name);
+    QVERIFY(first.TryToBecomeFirst());
+    QSignalSpy asked(&first, &TSingleInstanceGuard::ActivationRequested);
+    QSignalSpy files(&first, &TSingleInstanceGuard::FileOpenRequested);
+    const QString folder = Folder.path();
+    struct TCase {
+      const char* what;
+      QString given;
+      QString received;
+    };
+    const TCase cases[] = {
+        {"plain", folder + QStringLiteral("/problem.txt"), folder + QStringLiteral("/problem.txt")},
+        {"blanks", folder + QStringLiteral("/my  problems/a b.txt"), folder + QStringLiteral("/my  problems/a b.txt")},
+        {"not ASCII", folder + QStringLiteral("/Übung größer ½ – 問題.txt"),
+         folder + QStringLiteral("/Übung größer ½ – 問題.txt")},
+        {"line break and percent", folder + QStringLiteral("/two\nlines 100%25 %.txt"),
+         folder + QStringLiteral("/two\nlines 100%25 %.txt")},
+        {"relative, from the working folder", QStringLiteral("sub/../relative name.txt"),
+         folder + QStringLiteral("/relative name.txt")},
+    };
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    for (const TCase& c : cases) {
+      const qsizetype before = files.count();
+      TSingleInstanceGuard second(name);
+      QVERIFY2(!second.TryToBecomeFirst(c.given), c.what);
+      QTRY_VERIFY2_WITH_TIMEOUT(files.count() == before + 1, c.what, 2000);
+      QVERIFY2(files.last().value(0).toString() == c.received, qPrintable(files.last().value(0).toString()));
+      QVERIFY2(asked.count() == files.count(), c.what);
+    }
+    QVERIFY(QDir::setCurrent(workingFolder));
+  }
+
+  void RequestsThatAreNotWholeAreIgnoredWithoutWaitingForever() {
+    const QString name = UniqueServerName();
+    TSingleInstanceGuard first(name);
+    first.SetRequestTimeout(300);
+    QVERIFY(first.TryToBecomeFirst());
+    QSignalSpy asked(&first, &TSingleInstanceGuard::ActivationRequested);
+    QSignalSpy files(&first, &TSingleInstanceGuard::FileOpenRequested);
+    struct TCase {
+      const char* what;
+      QByteArray bytes;
+      bool hangUp;
+      bool activates;
+      QString file;
+    };
+    const QByteArray line = QByteArrayLiteral("LinearProgrammingKVO\n");
+    const TCase cases[] = {
+        {"the name alone, as a start without a file sends it", line, true, true, QString()},
+        {"a whole path line is taken without waiting for the hang-up", line + "/tmp/a%20b%0A.txt\n", false, true,
+         QStringLiteral("/tmp/a b\n.txt")},
+        {"the name alone, the sender still connected", line, false, false, QString()},
+        {"nothing at all", QByteArray(), false, false, QString()},
+        {"another program's greeting", QByteArrayLiteral("hello\n"), false, false, QString()},
+        {"the name cut short", QByteArrayLiteral("LinearProgramming"), true, false, QString()},
+        {"the name without its line end", QByteArrayLiteral("LinearProgrammingKVO"), true, false, QString()},
+        {"a path cut short by the hang-up", line + "/tmp/problem", true, false, QString()},
+        {"a path cut short, the sender still connected", line + "/tmp/problem", false, false, QString()},
+        {"a relative path", line + "problem.txt\n", false, false, QString()},
+        {"an empty path line", line + "\n", false, false, QString()},
+        {"two path lines", line + "/tmp/a.txt\n/tmp/b.txt\n", true, false, QString()},
+        {"a NUL in the path", line + "/tmp/a%00b.txt\n", false, false, QString()},
+        {"far too long", line + QByteArray(70000, 'a'), false, false, QString()},
+    };
+    for (const TCase& c : cases) {
+      const qsizetype activationsBefore = asked.count();
+      const qsizetype filesBefore = files.count();
+      const std::unique_ptr<QLocalSocket> client = SendRaw(name, c.bytes, c.hangUp);
+      QVERIFY2(client, c.what);
+      // The instance closes every connection it has done with, at the latest when the
+      // request time is up.
+      QTRY_VERIFY2_WITH_TIMEOUT(client->state() == QLocalSocket::UnconnectedState, c.what, 3000);
+      // Anything the request made the instance do is done before it answers the next.
+      TSingleInstanceGuard marker(name);
+      QVERIFY2(!marker.TryToBecomeFirst(QStringLiteral("/marker")), c.what);
+      const qsizetype expectedFiles = filesBefore + (c.file.isEmpty() ? 0 : 1) + 1;
+      QTRY_VERIFY2_WITH_TIMEOUT(files.count() == expectedFiles, c.what, 3000);
+      QVERIFY2(asked.count() == activationsBefore + (c.activates ? 1 : 0) + 1, c.what);
+      QVERIFY2(files.last().value(0).toString() == QStringLiteral("/marker"), c.what);
+      if (!c.file.isEmpty()) QVERIFY2(files.at(files.count() - 2).value(0).toString() == c.file, c.what);
+    }
+  }
+
+  void AnInstanceThatHangsUpDoesNotHoldUpTheLaterStart() {
+    const QString name = UniqueServerName();
+    THangingUpInstance running(name, 1);
+    QVERIFY(running.Ready);
+    TSingleInstanceGuard later(name);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!later.TryToBecomeFirst(Folder.filePath(QStringLiteral("problem.txt")), 500));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+  }
+
   void ASocketLeftByACrashIsTakenOver() {
     const QString name = UniqueServerName();
     QVERIFY(LeaveStaleSocket(name));
@@ -157,13 +302,17 @@ class StartupTest : public QObject {
     TStartupOptions options;
     options.ShowSplash = false;
     options.ServerName = name;
-    const int exitCode = RunDesktopProgram(Application(), options, [&] {
+    options.FileToOpen = Folder.filePath(QStringLiteral("named.txt"));
+    QSignalSpy files(&running, &TSingleInstanceGuard::FileOpenRequested);
+    const int exitCode = RunDesktopProgram(Application(), options, [&](TSingleInstanceGuard&) {
       ++created;
       return std::make_unique<QWidget>();
     });
     QCOMPARE(exitCode, 0);
     QCOMPARE(created, 0);
     QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(files.count(), 1, 2000);
+    QCOMPARE(files.first().value(0).toString(), options.FileToOpen);
   }
 
   void TheFirstProgramShowsTheSplashThenTheMainWindow() {
@@ -174,7 +323,7 @@ class StartupTest : public QObject {
     bool splashFirst = false;
     qint64 shownAfter = -1;
     QElapsedTimer clock;
-    const int exitCode = RunDesktopProgram(Application(), options, [&] {
+    const int exitCode = RunDesktopProgram(Application(), options, [&](TSingleInstanceGuard&) {
       auto window = std::make_unique<QWidget>();
       main = window.get();
       clock.start();
