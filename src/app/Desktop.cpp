@@ -1,6 +1,7 @@
 #include "app/Desktop.h"
 
 #include "app/CommonDialogs.h"
+#include "app/DisplayCheck.h"
 #include "app/MainForm.h"
 #include "app/Startup.h"
 #include "core/ProgramState.h"
@@ -8,9 +9,15 @@
 
 #include <QApplication>
 
+#include <iostream>
+
 namespace kvo {
 
 int RunDesktop(const TWindowRequest& request, int& argc, char** argv) {
+  if (const std::string complaint = NoDisplayMessage(); !complaint.empty()) {
+    std::cerr << complaint << '\n';
+    return ExitUsage;
+  }
   QApplication application(argc, argv);
   TProgramState state;
   TQtMessages messages;
