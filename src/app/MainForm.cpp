@@ -7,7 +7,7 @@
 #include "app/RecentFiles.h"
 #include "app/ShownMessages.h"
 #include "app/Startup.h"
-#include "app/TrueAspect.h"
+#include "app/EqualUnits.h"
 #include "app/Version.h"
 #include "core/CapturedMessages.h"
 #include "core/Recompute.h"

@@ -8,7 +8,7 @@
 #include "app/PaintBox.h"
 #include "app/ShownMessages.h"
 #include "app/SvgCopyText.h"
-#include "app/TrueAspect.h"
+#include "app/EqualUnits.h"
 #include "core/Recompute.h"
 
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "app/TrueAspect.h"
+#include "app/EqualUnits.h"
 
 #include <cmath>
 #include <cstdint>
